@@ -1,0 +1,282 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr Color kRgbMask = 0xFFFFFFu;
+
+inline Color Mix(Color dst, Color src, PenMode mode) {
+    return mode == PenMode::kNotXor ? (~(src ^ dst)) & kRgbMask : src & kRgbMask;
+}
+
+// Horizontal extent [left, right] (inclusive) of the ellipse inscribed in the box
+// [x1, x2) x [y1, y2) on row y: the pixels whose centres lie inside it.
+struct RowSpan {
+    int left = 1;
+    int right = 0;  // empty when left > right
+};
+
+RowSpan EllipseRow(int x1, int y1, int x2, int y2, int y) {
+    if (y < y1 || y >= y2) return {};
+    const double cx = (x1 + x2 - 1) / 2.0;
+    const double cy = (y1 + y2 - 1) / 2.0;
+    const double rx = (x2 - x1) / 2.0;
+    const double ry = (y2 - y1) / 2.0;
+    const double d = (y - cy) / ry;
+    const double t = 1.0 - d * d;
+    if (t < 0) return {};
+    const double hw = rx * std::sqrt(t) + 1e-9;
+    RowSpan s{int(std::ceil(cx - hw)), int(std::floor(cx + hw))};
+    s.left = std::max(s.left, x1);
+    s.right = std::min(s.right, x2 - 1);
+    return s;
+}
+
+}  // namespace
+
+Rect Canvas::EffectiveClip() const {
+    if (!target_) return {};
+    Rect r = target_->Bounds();
+    if (clip_) r = r.Intersect(*clip_);
+    return r;
+}
+
+void Canvas::Span(int y, int x0, int x1, Color c, PenMode mode) {
+    if (!target_ || x0 >= x1) return;
+    y += origin_.y;
+    x0 += origin_.x;
+    x1 += origin_.x;
+    const Rect clip = EffectiveClip();
+    if (y < clip.top || y >= clip.bottom) return;
+    x0 = std::max(x0, clip.left);
+    x1 = std::min(x1, clip.right);
+    if (x0 >= x1) return;
+    Color* row = target_->Row(y);
+    if (mode == PenMode::kCopy) {
+        std::fill(row + x0, row + x1, c & kRgbMask);
+    } else {
+        for (int x = x0; x < x1; ++x) row[x] = Mix(row[x], c, mode);
+    }
+}
+
+void Canvas::Plot(int x, int y, Color c, PenMode mode) { Span(y, x, x + 1, c, mode); }
+
+Color Canvas::Pixel(int x, int y) const {
+    if (!target_) return kNoColor;
+    return target_->Pixel(x + origin_.x, y + origin_.y);
+}
+
+void Canvas::SetPixel(int x, int y, Color c) { Plot(x, y, c, PenMode::kCopy); }
+
+void Canvas::LineTo(int x, int y) {
+    const Point from = penPos_;
+    penPos_ = {x, y};
+    if (from == penPos_) return;
+    // Bresenham from `from` to the end, which is left out.
+    std::vector<Point> points;
+    int cx = from.x, cy = from.y;
+    const int dx = std::abs(x - cx), sx = cx < x ? 1 : -1;
+    const int dy = -std::abs(y - cy), sy = cy < y ? 1 : -1;
+    int err = dx + dy;
+    const int width = std::max(1, pen_.width);
+    while (cx != x || cy != y) {
+        if (width == 1) {
+            Plot(cx, cy, pen_.color, pen_.mode);
+        } else {
+            points.push_back({cx, cy});
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            cx += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            cy += sy;
+        }
+    }
+    if (width == 1) return;
+    // A wide pen stamps a width-square at every point; each covered pixel is drawn once.
+    const int a = width / 2, b = width - 1 - a;
+    Rect box{std::min(from.x, x) - a, std::min(from.y, y) - a, std::max(from.x, x) + b + 1,
+             std::max(from.y, y) + b + 1};
+    const int bw = box.Width();
+    std::vector<std::uint8_t> mask(std::size_t(bw) * std::size_t(box.Height()), 0);
+    for (const Point& p : points)
+        for (int yy = p.y - a; yy <= p.y + b; ++yy)
+            for (int xx = p.x - a; xx <= p.x + b; ++xx)
+                mask[std::size_t(yy - box.top) * bw + std::size_t(xx - box.left)] = 1;
+    for (int yy = box.top; yy < box.bottom; ++yy) {
+        const std::uint8_t* m = mask.data() + std::size_t(yy - box.top) * bw;
+        for (int i = 0; i < bw;) {
+            if (!m[i]) {
+                ++i;
+                continue;
+            }
+            int j = i;
+            while (j < bw && m[j]) ++j;
+            Span(yy, box.left + i, box.left + j, pen_.color, pen_.mode);
+            i = j;
+        }
+    }
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    const Rect r = Rect{x1, y1, x2, y2}.Normalized();
+    if (r.IsEmpty()) return;
+    const int width = std::max(1, pen_.width);
+    const int a = width / 2, b = width - 1 - a;
+    const Rect outer{r.left - a, r.top - a, r.right + b, r.bottom + b};
+    const Rect inner{r.left + b + 1, r.top + b + 1, r.right - a - 1, r.bottom - a - 1};
+    const bool fill = brush_.style == BrushStyle::kSolid;
+    for (int y = outer.top; y < outer.bottom; ++y) {
+        if (y >= inner.top && y < inner.bottom && inner.left < inner.right) {
+            Span(y, outer.left, inner.left, pen_.color, pen_.mode);
+            if (fill) Span(y, inner.left, inner.right, brush_.color, pen_.mode);
+            Span(y, inner.right, outer.right, pen_.color, pen_.mode);
+        } else {
+            Span(y, outer.left, outer.right, pen_.color, pen_.mode);
+        }
+    }
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    const Rect r = Rect{x1, y1, x2, y2}.Normalized();
+    if (r.IsEmpty()) return;
+    const bool fill = brush_.style == BrushStyle::kSolid;
+    // Outline: the pixels of each row that the rows above and below do not cover, plus the
+    // row's two ends; the rest of the row is inside.
+    RowSpan prev{}, cur = EllipseRow(r.left, r.top, r.right, r.bottom, r.top);
+    for (int y = r.top; y < r.bottom; ++y) {
+        const RowSpan next = EllipseRow(r.left, r.top, r.right, r.bottom, y + 1);
+        if (cur.left <= cur.right) {
+            int inL = cur.left + 1, inR = cur.right - 1;
+            if (prev.left > prev.right || next.left > next.right) {
+                inL = cur.right + 1;
+                inR = cur.right;
+            } else {
+                inL = std::max({inL, prev.left, next.left});
+                inR = std::min({inR, prev.right, next.right});
+            }
+            if (inL > inR) {
+                Span(y, cur.left, cur.right + 1, pen_.color, pen_.mode);
+            } else {
+                Span(y, cur.left, inL, pen_.color, pen_.mode);
+                if (fill) Span(y, inL, inR + 1, brush_.color, pen_.mode);
+                Span(y, inR + 1, cur.right + 1, pen_.color, pen_.mode);
+            }
+        }
+        prev = cur;
+        cur = next;
+    }
+}
+
+void Canvas::FillRect(const Rect& rect) {
+    if (brush_.style == BrushStyle::kClear) return;
+    const Rect r = rect.Normalized();
+    for (int y = r.top; y < r.bottom; ++y) Span(y, r.left, r.right, brush_.color, PenMode::kCopy);
+}
+
+void Canvas::TextOut(int x, int y, std::string_view text) {
+    FontFace& face = FontFace::For(font_);
+    const int width = face.TextWidth(text);
+    if (brush_.style == BrushStyle::kSolid)
+        for (int yy = y; yy < y + face.Height(); ++yy)
+            Span(yy, x, x + width, brush_.color, PenMode::kCopy);
+    const int baseline = y + face.Ascent();
+    int penX = x;
+    for (unsigned char ch : text) {
+        const Glyph& g = face.GlyphFor(ch);
+        for (int gy = 0; gy < g.height; ++gy) {
+            const std::uint8_t* bits = g.bits.data() + std::size_t(gy) * std::size_t(g.width);
+            const int py = baseline - g.top + gy;
+            for (int gx = 0; gx < g.width;) {
+                if (!bits[gx]) {
+                    ++gx;
+                    continue;
+                }
+                int end = gx;
+                while (end < g.width && bits[end]) ++end;
+                Span(py, penX + g.left + gx, penX + g.left + end, font_.color, PenMode::kCopy);
+                gx = end;
+            }
+        }
+        penX += g.advance;
+    }
+    if (font_.underline) {
+        const int top = baseline + face.UnderlineOffset();
+        for (int yy = top; yy < top + face.UnderlineThickness(); ++yy)
+            Span(yy, x, x + width, font_.color, PenMode::kCopy);
+    }
+    penPos_ = {x + width, y};
+}
+
+int Canvas::TextWidth(std::string_view text) const { return FontFace::For(font_).TextWidth(text); }
+
+int Canvas::TextHeight(std::string_view) const { return FontFace::For(font_).Height(); }
+
+Size Canvas::TextExtent(std::string_view text) const {
+    FontFace& face = FontFace::For(font_);
+    return {face.TextWidth(text), face.Height()};
+}
+
+void Canvas::Blit(const Rect& destIn, const Bitmap& src, const Rect& srcRect, bool transparent,
+                  Color key) {
+    if (!target_) return;
+    const Rect dest = destIn.Normalized();
+    if (dest.IsEmpty() || srcRect.IsEmpty()) return;
+    const int dw = dest.Width(), dh = dest.Height();
+    const int sw = srcRect.Width(), sh = srcRect.Height();
+    // Copy out first when the source is the target, so overlapping parts read old pixels.
+    Bitmap copy;
+    const Bitmap* from = &src;
+    if (&src == target_) {
+        copy = src;
+        from = &copy;
+    }
+    const Rect clip = EffectiveClip();
+    const Rect onTarget = dest.Offset(origin_.x, origin_.y).Intersect(clip);
+    key &= kRgbMask;
+    for (int ty = onTarget.top; ty < onTarget.bottom; ++ty) {
+        const int dy = ty - origin_.y - dest.top;
+        const int sy = srcRect.top + int(std::int64_t(dy) * sh / dh);
+        if (sy < 0 || sy >= from->Height()) continue;
+        const Color* srow = from->Row(sy);
+        Color* trow = target_->Row(ty);
+        for (int tx = onTarget.left; tx < onTarget.right; ++tx) {
+            const int dx = tx - origin_.x - dest.left;
+            const int sx = srcRect.left + int(std::int64_t(dx) * sw / dw);
+            if (sx < 0 || sx >= from->Width()) continue;
+            const Color c = srow[sx];
+            if (transparent && c == key) continue;
+            trow[tx] = c;
+        }
+    }
+}
+
+void Canvas::Draw(int x, int y, const Bitmap& picture) {
+    Blit(Rect::FromSize(x, y, picture.Width(), picture.Height()), picture, picture.Bounds(),
+         picture.Transparent(), picture.TransparentColor());
+}
+
+void Canvas::StretchDraw(const Rect& dest, const Bitmap& picture) {
+    Blit(dest, picture, picture.Bounds(), picture.Transparent(), picture.TransparentColor());
+}
+
+void Canvas::CopyRect(const Rect& dest, const Bitmap& source, const Rect& sourceRect) {
+    Blit(dest, source, sourceRect.Normalized(), false, 0);
+}
+
+void Canvas::CopyRect(const Rect& dest, const Canvas& source, const Rect& sourceRect) {
+    if (!source.target_) return;
+    Blit(dest, *source.target_,
+         sourceRect.Normalized().Offset(source.origin_.x, source.origin_.y), false, 0);
+}
+
+}  // namespace platform
