@@ -74,23 +74,17 @@ Color Canvas::Pixel(int x, int y) const {
 
 void Canvas::SetPixel(int x, int y, Color c) { Plot(x, y, c, PenMode::kCopy); }
 
-void Canvas::LineTo(int x, int y) {
-    const Point from = penPos_;
-    penPos_ = {x, y};
-    if (from == penPos_) return;
-    // Bresenham from `from` to the end, which is left out.
-    std::vector<Point> points;
+namespace {
+
+// Calls f(x, y) for each point of the line from `from` to `to`, leaving out `to`.
+template <typename F>
+void ForEachLinePoint(Point from, Point to, F&& f) {
     int cx = from.x, cy = from.y;
-    const int dx = std::abs(x - cx), sx = cx < x ? 1 : -1;
-    const int dy = -std::abs(y - cy), sy = cy < y ? 1 : -1;
+    const int dx = std::abs(to.x - cx), sx = cx < to.x ? 1 : -1;
+    const int dy = -std::abs(to.y - cy), sy = cy < to.y ? 1 : -1;
     int err = dx + dy;
-    const int width = std::max(1, pen_.width);
-    while (cx != x || cy != y) {
-        if (width == 1) {
-            Plot(cx, cy, pen_.color, pen_.mode);
-        } else {
-            points.push_back({cx, cy});
-        }
+    while (cx != to.x || cy != to.y) {
+        f(cx, cy);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -101,30 +95,117 @@ void Canvas::LineTo(int x, int y) {
             cy += sy;
         }
     }
-    if (width == 1) return;
-    // A wide pen stamps a width-square at every point; each covered pixel is drawn once.
-    const int a = width / 2, b = width - 1 - a;
-    Rect box{std::min(from.x, x) - a, std::min(from.y, y) - a, std::max(from.x, x) + b + 1,
-             std::max(from.y, y) + b + 1};
-    const int bw = box.Width();
-    std::vector<std::uint8_t> mask(std::size_t(bw) * std::size_t(box.Height()), 0);
-    for (const Point& p : points)
-        for (int yy = p.y - a; yy <= p.y + b; ++yy)
-            for (int xx = p.x - a; xx <= p.x + b; ++xx)
-                mask[std::size_t(yy - box.top) * bw + std::size_t(xx - box.left)] = 1;
-    for (int yy = box.top; yy < box.bottom; ++yy) {
-        const std::uint8_t* m = mask.data() + std::size_t(yy - box.top) * bw;
-        for (int i = 0; i < bw;) {
-            if (!m[i]) {
-                ++i;
-                continue;
+}
+
+}  // namespace
+
+// Which pixels of a box a shape covers, and with what (1 pen, 2 brush), so that each is
+// drawn once however many strokes cover it.
+class Canvas::Coverage {
+public:
+    Coverage(const Rect& box) : box_(box) {
+        if (!box_.IsEmpty()) cells_.assign(std::size_t(box_.Width()) * std::size_t(box_.Height()), 0);
+    }
+    void Set(int x, int y, std::uint8_t v) {
+        if (box_.Contains({x, y})) cells_[Index(x, y)] = v;
+    }
+    void Stamp(int x, int y, int width) {
+        const int a = width / 2, b = width - 1 - a;
+        for (int yy = y - a; yy <= y + b; ++yy)
+            for (int xx = x - a; xx <= x + b; ++xx) Set(xx, yy, 1);
+    }
+    void FillRow(int y, int x0, int x1, std::uint8_t v) {
+        if (y < box_.top || y >= box_.bottom) return;
+        x0 = std::max(x0, box_.left);
+        x1 = std::min(x1, box_.right);
+        for (int x = x0; x < x1; ++x)
+            if (cells_[Index(x, y)] == 0) cells_[Index(x, y)] = v;
+    }
+    void Paint(Canvas& canvas, bool fill) const {
+        for (int y = box_.top; y < box_.bottom; ++y) {
+            const std::uint8_t* row = cells_.data() + Index(box_.left, y);
+            for (int i = 0; i < box_.Width();) {
+                const std::uint8_t v = row[i];
+                int j = i + 1;
+                while (j < box_.Width() && row[j] == v) ++j;
+                if (v == 1) canvas.Span(y, box_.left + i, box_.left + j, canvas.pen_.color, canvas.pen_.mode);
+                if (v == 2 && fill)
+                    canvas.Span(y, box_.left + i, box_.left + j, canvas.brush_.color, canvas.pen_.mode);
+                i = j;
             }
-            int j = i;
-            while (j < bw && m[j]) ++j;
-            Span(yy, box.left + i, box.left + j, pen_.color, pen_.mode);
-            i = j;
         }
     }
+
+private:
+    std::size_t Index(int x, int y) const {
+        return std::size_t(y - box_.top) * std::size_t(box_.Width()) + std::size_t(x - box_.left);
+    }
+    Rect box_;
+    std::vector<std::uint8_t> cells_;
+};
+
+Rect Canvas::ClipInCanvas() const { return EffectiveClip().Offset(-origin_.x, -origin_.y); }
+
+void Canvas::LineTo(int x, int y) {
+    const Point from = penPos_;
+    penPos_ = {x, y};
+    if (from == penPos_) return;
+    const int width = std::max(1, pen_.width);
+    if (width == 1) {
+        ForEachLinePoint(from, penPos_, [&](int px, int py) { Plot(px, py, pen_.color, pen_.mode); });
+        return;
+    }
+    // A wide pen stamps a width-square at every point.
+    const int a = width / 2, b = width - 1 - a;
+    const Rect box = Rect{std::min(from.x, x) - a, std::min(from.y, y) - a,
+                          std::max(from.x, x) + b + 1, std::max(from.y, y) + b + 1}
+                         .Intersect(ClipInCanvas());
+    if (box.IsEmpty()) return;
+    Coverage cover(box);
+    ForEachLinePoint(from, penPos_, [&](int px, int py) { cover.Stamp(px, py, width); });
+    cover.Paint(*this, false);
+}
+
+void Canvas::Polygon(std::span<const Point> points) {
+    if (points.size() < 2) return;
+    const int width = std::max(1, pen_.width);
+    const int a = width / 2, b = width - 1 - a;
+    Rect box{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+    for (Point p : points) {
+        box.left = std::min(box.left, p.x);
+        box.top = std::min(box.top, p.y);
+        box.right = std::max(box.right, p.x + 1);
+        box.bottom = std::max(box.bottom, p.y + 1);
+    }
+    const Rect area = box;
+    box = Rect{box.left - a, box.top - a, box.right + b, box.bottom + b}.Intersect(ClipInCanvas());
+    if (box.IsEmpty()) return;
+    Coverage cover(box);
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i)
+        ForEachLinePoint(points[i], points[(i + 1) % n], [&](int px, int py) {
+            if (width == 1)
+                cover.Set(px, py, 1);
+            else
+                cover.Stamp(px, py, width);
+        });
+    if (brush_.style == BrushStyle::kSolid) {
+        // Even-odd rule at the pixel centres.
+        std::vector<double> xs;
+        for (int y = std::max(area.top, box.top); y < std::min(area.bottom, box.bottom); ++y) {
+            const double cy = y + 0.5;
+            xs.clear();
+            for (std::size_t i = 0; i < n; ++i) {
+                const Point p = points[i], q = points[(i + 1) % n];
+                if ((p.y <= cy) == (q.y <= cy)) continue;
+                xs.push_back(p.x + (cy - p.y) * (q.x - p.x) / double(q.y - p.y));
+            }
+            std::sort(xs.begin(), xs.end());
+            for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
+                cover.FillRow(y, int(std::ceil(xs[k] - 0.5)), int(std::ceil(xs[k + 1] - 0.5)), 2);
+        }
+    }
+    cover.Paint(*this, brush_.style == BrushStyle::kSolid);
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -243,19 +324,34 @@ void Canvas::Blit(const Rect& destIn, const Bitmap& src, const Rect& srcRect, bo
     const Rect clip = EffectiveClip();
     const Rect onTarget = dest.Offset(origin_.x, origin_.y).Intersect(clip);
     key &= kRgbMask;
+    if (onTarget.IsEmpty()) return;
+    // Source column of each target column, then rows.
+    static thread_local std::vector<int> columns;
+    columns.resize(std::size_t(onTarget.Width()));
+    bool inside = true;
+    for (int tx = onTarget.left; tx < onTarget.right; ++tx) {
+        const int dx = tx - origin_.x - dest.left;
+        const int sx = srcRect.left + (dw == sw ? dx : int(std::int64_t(dx) * sw / dw));
+        columns[std::size_t(tx - onTarget.left)] = sx;
+        inside = inside && sx >= 0 && sx < from->Width();
+    }
+    const bool straight = inside && dw == sw && !transparent;
     for (int ty = onTarget.top; ty < onTarget.bottom; ++ty) {
         const int dy = ty - origin_.y - dest.top;
-        const int sy = srcRect.top + int(std::int64_t(dy) * sh / dh);
+        const int sy = srcRect.top + (dh == sh ? dy : int(std::int64_t(dy) * sh / dh));
         if (sy < 0 || sy >= from->Height()) continue;
         const Color* srow = from->Row(sy);
-        Color* trow = target_->Row(ty);
-        for (int tx = onTarget.left; tx < onTarget.right; ++tx) {
-            const int dx = tx - origin_.x - dest.left;
-            const int sx = srcRect.left + int(std::int64_t(dx) * sw / dw);
+        Color* trow = target_->Row(ty) + onTarget.left;
+        if (straight) {
+            std::copy_n(srow + columns[0], onTarget.Width(), trow);
+            continue;
+        }
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const int sx = columns[i];
             if (sx < 0 || sx >= from->Width()) continue;
             const Color c = srow[sx];
             if (transparent && c == key) continue;
-            trow[tx] = c;
+            trow[i] = c;
         }
     }
 }

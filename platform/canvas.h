@@ -9,6 +9,7 @@
 // same mark twice restores the pixels under it.
 #pragma once
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/bitmap.h"
@@ -81,6 +82,8 @@ public:
     // one pixel wide whatever the pen width.
     void Ellipse(int x1, int y1, int x2, int y2);
     void Ellipse(const Rect& r) { Ellipse(r.left, r.top, r.right, r.bottom); }
+    // A closed outline through the points with the pen, filled (even-odd) with the brush.
+    void Polygon(std::span<const Point> points);
     // The rectangle in the brush colour, no outline; a clear brush fills nothing.
     void FillRect(const Rect& r);
 
@@ -103,6 +106,8 @@ public:
     void CopyRect(const Rect& dest, const Canvas& source, const Rect& sourceRect);
 
 private:
+    class Coverage;
+    Rect ClipInCanvas() const;
     void Span(int y, int x0, int x1, Color c, PenMode mode);
     void Plot(int x, int y, Color c, PenMode mode);
     void Blit(const Rect& dest, const Bitmap& src, const Rect& srcRect, bool transparent,

@@ -55,6 +55,21 @@ const std::vector<Primitive>& Marks() {
         {"circle", [](Canvas& c) { c.Ellipse(2, 3, 35, 36); }},
         {"filled ellipse", [](Canvas& c) { c.GetBrush().style = BrushStyle::kSolid; c.Ellipse(1, 8, 39, 30); }},
         {"small ellipses", [](Canvas& c) { c.Ellipse(1, 1, 2, 2); c.Ellipse(4, 1, 6, 3); c.Ellipse(8, 1, 11, 9); }},
+        {"polygon", [](Canvas& c) {
+             const Point pts[] = {{2, 2}, {30, 8}, {12, 14}, {35, 35}, {4, 30}};
+             c.Polygon(pts);
+         }},
+        {"filled polygon", [](Canvas& c) {
+             const Point pts[] = {{2, 2}, {30, 8}, {12, 14}, {35, 35}, {4, 30}, {20, 2}};
+             c.GetBrush().style = BrushStyle::kSolid;
+             c.Polygon(pts);
+         }},
+        {"wide polygon past the edge", [](Canvas& c) {
+             const Point pts[] = {{-8, 10}, {50, 20}, {10, 45}};
+             c.GetPen().width = 2;
+             c.GetBrush().style = BrushStyle::kSolid;
+             c.Polygon(pts);
+         }},
         {"ellipse past the edge", [](Canvas& c) { c.Ellipse(-30, -20, 45, 40); }},
     };
     return marks;
@@ -183,6 +198,18 @@ TEST(CanvasShapes, EllipseFitsItsBoxAndIsSymmetric) {
         EXPECT_EQ(b.Pixel(x, y), kBlack) << y;
     }
     EXPECT_EQ(b.Pixel(13, 12), kRed);
+}
+
+TEST(CanvasShapes, PolygonCoversItsOutlineAndInside) {
+    Bitmap b(10, 10, kWhite);
+    Canvas& c = b.GetCanvas();
+    c.SetBrush({kRed, BrushStyle::kSolid});
+    const Point box[] = {{2, 2}, {6, 2}, {6, 5}, {2, 5}};
+    c.Polygon(box);
+    EXPECT_EQ(PixelsOf(b, kBlack).size(), 14u);  // the outline runs through the points
+    EXPECT_EQ(PixelsOf(b, kRed), (std::vector<std::string>{"3,3", "4,3", "5,3", "3,4", "4,4", "5,4"}));
+    EXPECT_EQ(b.Pixel(6, 5), kBlack);
+    EXPECT_EQ(b.Pixel(7, 5), kWhite);
 }
 
 TEST(CanvasClip, DrawingStaysInsideTheClipAndTheBitmap) {
