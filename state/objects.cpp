@@ -1,0 +1,3 @@
+#include "state/objects.h"
+
+ObjectTableType ObjectTable;

@@ -1,0 +1,105 @@
+// Binary records as the game's files hold them: little-endian numbers, single-precision reals
+// and length-prefixed strings, byte for byte.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+#include "state/short_string.h"
+
+class RecordIoError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class RecordWriter {
+public:
+    void U8(std::uint8_t v) { bytes_.push_back(v); }
+    void Char(char c) { bytes_.push_back(static_cast<std::uint8_t>(c)); }
+    void U16(std::uint16_t v) { Put(v, 2); }
+    void I16(std::int16_t v) { Put(static_cast<std::uint16_t>(v), 2); }
+    void U32(std::uint32_t v) { Put(v, 4); }
+    void I32(std::int32_t v) { Put(static_cast<std::uint32_t>(v), 4); }
+    void F32(float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        Put(bits, 4);
+    }
+    void Zeros(std::size_t n) { bytes_.insert(bytes_.end(), n, 0); }
+    void Bytes(std::span<const std::uint8_t> b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
+    // The length byte and all N characters of the field.
+    template <std::size_t N>
+    void Str(const ShortString<N>& s) {
+        U8(s.RawLength());
+        for (char c : s.RawChars()) Char(c);
+    }
+
+    std::size_t Size() const { return bytes_.size(); }
+    const std::vector<std::uint8_t>& Data() const { return bytes_; }
+    std::vector<std::uint8_t> Take() { return std::move(bytes_); }
+
+private:
+    void Put(std::uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    std::vector<std::uint8_t> bytes_;
+};
+
+// Reads fields in order from a byte range; reading past its end throws RecordIoError.
+class RecordReader {
+public:
+    explicit RecordReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    std::uint8_t U8() { Need(1); return bytes_[pos_++]; }
+    char Char() { return static_cast<char>(U8()); }
+    std::uint16_t U16() { return static_cast<std::uint16_t>(Get(2)); }
+    std::int16_t I16() { return static_cast<std::int16_t>(Get(2)); }
+    std::uint32_t U32() { return Get(4); }
+    std::int32_t I32() { return static_cast<std::int32_t>(Get(4)); }
+    float F32() {
+        const std::uint32_t bits = Get(4);
+        float v;
+        std::memcpy(&v, &bits, 4);
+        return v;
+    }
+    // A length byte and an N-character field; a length above N is taken as N.
+    template <std::size_t N>
+    ShortString<N> Str() {
+        const std::uint8_t length = U8();
+        std::array<char, N> chars{};
+        for (char& c : chars) c = Char();
+        ShortString<N> s;
+        s.SetRaw(length, chars);
+        return s;
+    }
+    void Skip(std::size_t n) { Need(n); pos_ += n; }
+    void Seek(std::size_t pos) {
+        if (pos > bytes_.size()) throw RecordIoError("seek past the end of the record");
+        pos_ = pos;
+    }
+
+    std::size_t Position() const { return pos_; }
+    std::size_t Remaining() const { return bytes_.size() - pos_; }
+
+private:
+    void Need(std::size_t n) const {
+        if (bytes_.size() - pos_ < n) throw RecordIoError("record ends too early");
+    }
+    std::uint32_t Get(int n) {
+        Need(static_cast<std::size_t>(n));
+        std::uint32_t v = 0;
+        for (int i = 0; i < n; ++i) v |= static_cast<std::uint32_t>(bytes_[pos_++]) << (8 * i);
+        return v;
+    }
+    std::span<const std::uint8_t> bytes_;
+    std::size_t pos_ = 0;
+};
+
+// Whole-file helpers; both throw RecordIoError on failure.
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
+void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);

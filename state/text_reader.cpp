@@ -1,0 +1,69 @@
+#include "state/text_reader.h"
+
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+TextReader TextReader::FromFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw TextReadError("cannot open " + path.string());
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw TextReadError("cannot read " + path.string());
+    return TextReader(std::move(content));
+}
+
+void TextReader::ConsumeLineEnd() {
+    if (AtEnd()) return;
+    if (text_[pos_] == '\r') {
+        ++pos_;
+        if (!AtEnd() && text_[pos_] == '\n') ++pos_;
+        ++line_;
+    } else if (text_[pos_] == '\n') {
+        ++pos_;
+        ++line_;
+    }
+}
+
+long long TextReader::ReadInt() {
+    while (!AtEnd() && static_cast<unsigned char>(text_[pos_]) <= ' ') {
+        if (IsLineEnd(text_[pos_])) ConsumeLineEnd();
+        else ++pos_;
+    }
+    if (AtEnd()) throw TextReadError("line " + std::to_string(line_) + ": integer expected, end of file");
+    const std::size_t start = pos_;
+    bool negative = false;
+    if (text_[pos_] == '+' || text_[pos_] == '-') negative = text_[pos_++] == '-';
+    long long value = 0;
+    std::size_t digits = 0;
+    while (!AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9') {
+        if (value > (std::numeric_limits<int>::max() - 9) / 10) {
+            throw TextReadError("line " + std::to_string(line_) + ": integer too large");
+        }
+        value = value * 10 + (text_[pos_++] - '0');
+        ++digits;
+    }
+    if (digits == 0 || (!AtEnd() && static_cast<unsigned char>(text_[pos_]) > ' ')) {
+        pos_ = start;
+        throw TextReadError("line " + std::to_string(line_) + ": integer expected");
+    }
+    return negative ? -value : value;
+}
+
+std::string TextReader::ReadField(std::size_t n) {
+    const std::size_t start = pos_;
+    while (pos_ - start < n && !AtLineEnd()) ++pos_;
+    return text_.substr(start, pos_ - start);
+}
+
+std::string TextReader::ReadLine() {
+    const std::size_t start = pos_;
+    while (!AtLineEnd()) ++pos_;
+    std::string rest = text_.substr(start, pos_ - start);
+    ConsumeLineEnd();
+    return rest;
+}
+
+void TextReader::SkipLine() {
+    while (!AtLineEnd()) ++pos_;
+    ConsumeLineEnd();
+}

@@ -1,0 +1,44 @@
+// Reading the game's text data files: a stream of integers separated by blanks or line ends,
+// fixed-width text fields that stop at the line end, and skipping the rest of a line.
+// Lines may end in LF, CR LF or CR.
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class TextReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TextReader {
+public:
+    explicit TextReader(std::string content) : text_(std::move(content)) {}
+    // Throws TextReadError when the file cannot be opened or read.
+    static TextReader FromFile(const std::filesystem::path& path);
+
+    // Skips blanks and line ends, then reads an optionally signed decimal integer that must
+    // end at a blank, a line end or the end of the text. Throws TextReadError otherwise and
+    // at the end of the text.
+    long long ReadInt();
+    // The next n characters of the current line, or what is left of it; never crosses the
+    // line end.
+    std::string ReadField(std::size_t n);
+    // What is left of the current line; the line end is consumed.
+    std::string ReadLine();
+    // Moves past the next line end (or to the end of the text).
+    void SkipLine();
+
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    bool AtLineEnd() const { return AtEnd() || IsLineEnd(text_[pos_]); }
+    std::size_t Line() const { return line_; }  // 1-based line of the read position
+
+private:
+    static bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+    void ConsumeLineEnd();
+    std::string text_;
+    std::size_t pos_ = 0;
+    std::size_t line_ = 1;
+};
