@@ -144,7 +144,9 @@ const Glyph& FontFace::GlyphFor(unsigned char c) {
     Glyph& g = *slot;
     const char32_t code = FromCp1252(c);
     FT_Face face = impl_->face;
-    if (code == 0 || FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
+    // Control bytes, holes in the code page and characters the face lacks draw nothing.
+    const FT_UInt index = code < 0x20 ? 0 : FT_Get_Char_Index(face, FT_ULong(code));
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
         return g;
     const FT_GlyphSlot glyph = face->glyph;
     g.advance = int((glyph->advance.x + 32) >> 6);

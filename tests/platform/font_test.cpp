@@ -114,6 +114,7 @@ TEST(Fonts, HighCodePageBytesRenderTheirCharacters) {
     EXPECT_GT(TextWidth(arial, "\x80"), 0);     // euro sign
     EXPECT_GT(TextWidth(arial, "\xE9"), 0);     // e acute
     EXPECT_EQ(TextWidth(arial, "\x81"), 0);     // not a character
+    EXPECT_EQ(TextWidth(arial, "A\r\n"), TextWidth(arial, "A"));
 }
 
 }  // namespace
