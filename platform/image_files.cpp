@@ -54,6 +54,15 @@ void Put32(std::vector<std::uint8_t>& d, std::uint32_t v) {
     Put16(d, v >> 16);
 }
 
+// Row y of `b` as red, green, blue bytes.
+void PackRgb(const Bitmap& b, int y, std::uint8_t* out) {
+    for (const Color c : std::span<const Color>(b.Row(y), std::size_t(b.Width()))) {
+        *out++ = RedOf(c);
+        *out++ = GreenOf(c);
+        *out++ = BlueOf(c);
+    }
+}
+
 }  // namespace
 
 Bitmap DecodeBmp(std::span<const std::uint8_t> d, const std::filesystem::path& name) {
@@ -230,12 +239,7 @@ bool EncodeJpegInto(const Bitmap& b, int quality, unsigned char*& buffer, unsign
     jpeg_start_compress(&info, TRUE);
     row.resize(std::size_t(b.Width()) * 3);
     while (info.next_scanline < info.image_height) {
-        const Color* src = b.Row(int(info.next_scanline));
-        for (int x = 0; x < b.Width(); ++x) {
-            row[3 * std::size_t(x)] = RedOf(src[x]);
-            row[3 * std::size_t(x) + 1] = GreenOf(src[x]);
-            row[3 * std::size_t(x) + 2] = BlueOf(src[x]);
-        }
+        PackRgb(b, int(info.next_scanline), row.data());
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
@@ -306,12 +310,7 @@ bool WritePngRows(std::FILE* file, const Bitmap& b, std::vector<png_byte>& row) 
     png_write_info(png, info);
     row.resize(std::size_t(b.Width()) * 3);
     for (int y = 0; y < b.Height(); ++y) {
-        const Color* src = b.Row(y);
-        for (int x = 0; x < b.Width(); ++x) {
-            row[3 * std::size_t(x)] = RedOf(src[x]);
-            row[3 * std::size_t(x) + 1] = GreenOf(src[x]);
-            row[3 * std::size_t(x) + 2] = BlueOf(src[x]);
-        }
+        PackRgb(b, y, row.data());
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);
