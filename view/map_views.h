@@ -1,0 +1,42 @@
+// The two views of the map in the paint box EKR: the tactical view (14 x 14 cells at full size,
+// one CellBitmap each) and the strategic view (more of the map, scaled down, composed in
+// ViewBuffer). The views start at the view origin ViewX, ViewY.
+#pragma once
+#include <cstdint>
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
+// True while the strategic view is shown; the view switch sets it with the caption of its
+// button, and cell drawing picks its sea tiles and land patterns by it.
+extern bool StrategicViewShown;
+
+// The canvas of EKR that the views draw on. Until the main window hands in the canvas of its
+// paint box, the views draw on an off-screen surface of the view's size.
+platform::Canvas& MapViewCanvas();
+void SetMapViewCanvas(platform::Canvas* canvas);  // nullptr: the off-screen surface again
+platform::Bitmap& OffscreenMapView();
+
+// The strategic scale: cells of `cellPixels` pixels, `factor` times as many as the tactical
+// view, `cells` columns and rows (28 x 28 of 21 pixels; 20 x 20 of 30 on a map side of 24).
+struct StrategicScale {
+    int cellPixels;
+    double factor;
+    int cells;
+};
+StrategicScale CurrentStrategicScale();
+
+// Copies CellBitmap to the place of map cell (x, y) while the tactical view is shown.
+void CopyCellToMapView(int x, int y);
+
+// Hands DrawCell, DrawObject and CopyCellToMapView to the game state's drawing hooks.
+void InstallMapDrawingHooks();
+
+// Repaints the whole tactical view.
+void DrawMapView();
+
+// Repaints the whole strategic view: composes it in ViewBuffer and shows it at (0, 0).
+void DrawStrategicMap();
+
+// What draws the selected unit's range circle after a tactical repaint while it is shown.
+void SetRangeCircleDrawer(void (*draw)(std::uint16_t object));
