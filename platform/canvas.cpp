@@ -190,19 +190,19 @@ void Canvas::Polygon(std::span<const Point> points) {
                 cover.Stamp(px, py, width);
         });
     if (brush_.style == BrushStyle::kSolid) {
-        // Even-odd rule at the pixel centres.
+        // Even-odd rule at the pixel centres, which lie on whole coordinates as the points
+        // of the outline do, so the inside meets the outline without gaps or overshoot.
         std::vector<double> xs;
         for (int y = std::max(area.top, box.top); y < std::min(area.bottom, box.bottom); ++y) {
-            const double cy = y + 0.5;
             xs.clear();
             for (std::size_t i = 0; i < n; ++i) {
                 const Point p = points[i], q = points[(i + 1) % n];
-                if ((p.y <= cy) == (q.y <= cy)) continue;
-                xs.push_back(p.x + (cy - p.y) * (q.x - p.x) / double(q.y - p.y));
+                if ((p.y <= y) == (q.y <= y)) continue;
+                xs.push_back(p.x + double(y - p.y) * (q.x - p.x) / double(q.y - p.y));
             }
             std::sort(xs.begin(), xs.end());
             for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
-                cover.FillRow(y, int(std::ceil(xs[k] - 0.5)), int(std::ceil(xs[k + 1] - 0.5)), 2);
+                cover.FillRow(y, int(std::ceil(xs[k])), int(std::floor(xs[k + 1])) + 1, 2);
         }
     }
     cover.Paint(*this, brush_.style == BrushStyle::kSolid);
@@ -216,7 +216,8 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     const Rect outer{r.left - a, r.top - a, r.right + b, r.bottom + b};
     const Rect inner{r.left + b + 1, r.top + b + 1, r.right - a - 1, r.bottom - a - 1};
     const bool fill = brush_.style == BrushStyle::kSolid;
-    for (int y = outer.top; y < outer.bottom; ++y) {
+    const Rect clip = ClipInCanvas();
+    for (int y = std::max(outer.top, clip.top); y < std::min(outer.bottom, clip.bottom); ++y) {
         if (y >= inner.top && y < inner.bottom && inner.left < inner.right) {
             Span(y, outer.left, inner.left, pen_.color, pen_.mode);
             if (fill) Span(y, inner.left, inner.right, brush_.color, pen_.mode);
@@ -233,8 +234,12 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     const bool fill = brush_.style == BrushStyle::kSolid;
     // Outline: the pixels of each row that the rows above and below do not cover, plus the
     // row's two ends; the rest of the row is inside.
-    RowSpan prev{}, cur = EllipseRow(r.left, r.top, r.right, r.bottom, r.top);
-    for (int y = r.top; y < r.bottom; ++y) {
+    const Rect clip = ClipInCanvas();
+    const int first = std::max(r.top, clip.top), last = std::min(r.bottom, clip.bottom);
+    if (first >= last) return;
+    RowSpan prev = EllipseRow(r.left, r.top, r.right, r.bottom, first - 1);
+    RowSpan cur = EllipseRow(r.left, r.top, r.right, r.bottom, first);
+    for (int y = first; y < last; ++y) {
         const RowSpan next = EllipseRow(r.left, r.top, r.right, r.bottom, y + 1);
         if (cur.left <= cur.right) {
             int inL = cur.left + 1, inR = cur.right - 1;
@@ -260,7 +265,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void Canvas::FillRect(const Rect& rect) {
     if (brush_.style == BrushStyle::kClear) return;
-    const Rect r = rect.Normalized();
+    const Rect r = rect.Normalized().Intersect(ClipInCanvas());
     for (int y = r.top; y < r.bottom; ++y) Span(y, r.left, r.right, brush_.color, PenMode::kCopy);
 }
 

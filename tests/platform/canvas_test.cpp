@@ -210,6 +210,22 @@ TEST(CanvasShapes, PolygonCoversItsOutlineAndInside) {
     EXPECT_EQ(PixelsOf(b, kRed), (std::vector<std::string>{"3,3", "4,3", "5,3", "3,4", "4,4", "5,4"}));
     EXPECT_EQ(b.Pixel(6, 5), kBlack);
     EXPECT_EQ(b.Pixel(7, 5), kWhite);
+
+    // Slanted edges: the outline encloses the inside, with no gap and no inside pixel beyond.
+    Bitmap h(80, 50, kWhite);
+    Canvas& hc = h.GetCanvas();
+    hc.SetBrush({kRed, BrushStyle::kSolid});
+    const Point hull[] = {{5, 25}, {15, 17}, {60, 17}, {73, 25}, {60, 33}, {15, 44}};
+    hc.Polygon(hull);
+    int inside = 0;
+    for (int y = 1; y < 49; ++y)
+        for (int x = 1; x < 79; ++x) {
+            if (h.Pixel(x, y) != kRed) continue;
+            ++inside;
+            for (Point d : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}})
+                EXPECT_NE(h.Pixel(x + d.x, y + d.y), kWhite) << x << "," << y;
+        }
+    EXPECT_GT(inside, 800);
 }
 
 TEST(CanvasClip, DrawingStaysInsideTheClipAndTheBitmap) {
