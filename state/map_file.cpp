@@ -101,11 +101,11 @@ private:
         auto& cell = MapObjectLayer[x][y];
         if ((code == 1 || code == 2) && !MajorPortsMatter()) code += 2;
         if (code == 1 || code == 2) {
-            cell = static_cast<std::uint16_t>((code + 36) * 100);
             AddPort(x, y, code, 1, code == 1 ? 1 : 0);
+            cell = static_cast<std::uint16_t>((code + 36) * 100);
         } else if (code == 3 || code == 4) {
-            cell = static_cast<std::uint16_t>(code == 3 ? 3900 : 4000);
             AddPort(x, y, code - 2, 2, 0);
+            cell = static_cast<std::uint16_t>(code == 3 ? 3900 : 4000);
         } else if (code >= 5 && code <= 7) {
             cell = static_cast<std::uint16_t>(4100 + (code - 5) * 100);
         } else if (code >= 8 && code <= 12) {
