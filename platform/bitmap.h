@@ -17,6 +17,7 @@ public:
     // A bitmap of w by h pixels, all `fill`.
     Bitmap(int width, int height, Color fill = colors::kWhite);
     ~Bitmap();
+    // A copy takes the pixels and the transparency, not the canvas and its settings.
     Bitmap(const Bitmap& other);
     Bitmap& operator=(const Bitmap& other);
     Bitmap(Bitmap&& other) noexcept;

@@ -48,7 +48,8 @@ struct Glyph {
 };
 
 // A face at one pixel size, with the glyphs of the single-byte character set it rendered.
-// Faces and glyphs are cached for the life of the program.
+// Faces and glyphs are cached for the life of the program; the caches are for the one
+// thread that draws.
 class FontFace {
 public:
     static FontFace& For(const Font& font);
