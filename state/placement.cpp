@@ -112,26 +112,21 @@ bool SearchArea(std::uint16_t object, int edge, int x0, int y0) {
 bool FindDeploySpot(std::uint16_t object) {
     const int nation = object <= 60090 ? PlayerNation : ComputerNation;
     const int ally = AllyOf(nation);
-    // The nation's area, the ally's, then the ally's moved inward by 4 cells at a time while
-    // it still lies on the map.
+    // The nation's area, the ally's, then the ally's moved inward by 4 cells at a time, as
+    // often as a map's width allows; cells off the map are skipped.
     for (int attempt = 0; attempt < 2 + MaxMapSide / 4; ++attempt) {
         const int zone = DeployZoneOf(attempt == 0 ? nation : ally);
-        if (zone == 0) {
+        const int edge = zone ? ZoneTable[zone].size : -1;
+        if (edge != 0 && edge != 2 && edge != 4 && edge != 6) {
             if (attempt == 0) continue;
-            return false;
+            return false;  // no deployment area to move
         }
-        const ZoneRecord& z = ZoneTable[zone];
-        const int edge = z.size;
-        int x0 = z.x0, y0 = z.y0;
+        int x0 = ZoneTable[zone].x0, y0 = ZoneTable[zone].y0;
         const int shift = attempt >= 2 ? 4 * (attempt - 1) : 0;
-        switch (edge) {
-            case 0: x0 += shift; break;
-            case 4: x0 -= shift; break;
-            case 2: y0 += shift; break;
-            case 6: y0 -= shift; break;
-            default: return false;  // not a deployment edge
-        }
-        if (attempt >= 2 && (x0 + 5 < 1 || x0 > MapWidth || y0 + 5 < 1 || y0 > MapHeight)) return false;
+        if (edge == 0) x0 += shift;
+        else if (edge == 4) x0 -= shift;
+        else if (edge == 2) y0 += shift;
+        else y0 -= shift;
         if (SearchArea(object, edge, x0, y0)) return true;
     }
     return false;

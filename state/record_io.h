@@ -100,6 +100,46 @@ private:
     std::size_t pos_ = 0;
 };
 
+// One field list serves both directions: a record's fields are named once in a function
+// template taking either of these, which write or read each field in turn.
+class FieldWriter {
+public:
+    explicit FieldWriter(RecordWriter& w) : w_(w) {}
+    void operator()(const std::uint8_t& v) { w_.U8(v); }
+    void operator()(const char& v) { w_.Char(v); }
+    void operator()(const std::uint16_t& v) { w_.U16(v); }
+    void operator()(const std::int16_t& v) { w_.I16(v); }
+    void operator()(const std::uint32_t& v) { w_.U32(v); }
+    void operator()(const std::int32_t& v) { w_.I32(v); }
+    void operator()(const float& v) { w_.F32(v); }
+    template <std::size_t N>
+    void operator()(const ShortString<N>& v) { w_.Str(v); }
+    template <typename T, std::size_t N>
+    void operator()(const std::array<T, N>& v) { for (const T& e : v) (*this)(e); }
+
+private:
+    RecordWriter& w_;
+};
+
+class FieldReader {
+public:
+    explicit FieldReader(RecordReader& r) : r_(r) {}
+    void operator()(std::uint8_t& v) { v = r_.U8(); }
+    void operator()(char& v) { v = r_.Char(); }
+    void operator()(std::uint16_t& v) { v = r_.U16(); }
+    void operator()(std::int16_t& v) { v = r_.I16(); }
+    void operator()(std::uint32_t& v) { v = r_.U32(); }
+    void operator()(std::int32_t& v) { v = r_.I32(); }
+    void operator()(float& v) { v = r_.F32(); }
+    template <std::size_t N>
+    void operator()(ShortString<N>& v) { v = r_.Str<N>(); }
+    template <typename T, std::size_t N>
+    void operator()(std::array<T, N>& v) { for (T& e : v) (*this)(e); }
+
+private:
+    RecordReader& r_;
+};
+
 // Whole-file helpers; both throw RecordIoError on failure.
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
