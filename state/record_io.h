@@ -107,6 +107,7 @@ public:
     explicit FieldWriter(RecordWriter& w) : w_(w) {}
     void operator()(const std::uint8_t& v) { w_.U8(v); }
     void operator()(const char& v) { w_.Char(v); }
+    void operator()(const std::int8_t& v) { w_.U8(static_cast<std::uint8_t>(v)); }
     void operator()(const std::uint16_t& v) { w_.U16(v); }
     void operator()(const std::int16_t& v) { w_.I16(v); }
     void operator()(const std::uint32_t& v) { w_.U32(v); }
@@ -126,6 +127,7 @@ public:
     explicit FieldReader(RecordReader& r) : r_(r) {}
     void operator()(std::uint8_t& v) { v = r_.U8(); }
     void operator()(char& v) { v = r_.Char(); }
+    void operator()(std::int8_t& v) { v = static_cast<std::int8_t>(r_.U8()); }
     void operator()(std::uint16_t& v) { v = r_.U16(); }
     void operator()(std::int16_t& v) { v = r_.I16(); }
     void operator()(std::uint32_t& v) { v = r_.U32(); }
