@@ -1,0 +1,446 @@
+#include "platform/app.h"
+
+#include <algorithm>
+
+#include "platform/backend.h"
+#include "platform/canvas.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/window.h"
+
+namespace platform {
+
+namespace {
+// Frames are presented at most this often while the loop runs.
+constexpr std::uint64_t kFrameMs = 15;
+// A hint shows after the mouse rests this long on a control.
+constexpr std::uint64_t kHintDelayMs = 500;
+// Two presses this close make a double click.
+constexpr std::uint64_t kDoubleClickMs = 500;
+
+template <class T>
+void Erase(std::vector<T*>& v, T* p) {
+    v.erase(std::remove(v.begin(), v.end(), p), v.end());
+}
+}  // namespace
+
+Application& App() {
+    static Application app;
+    return app;
+}
+
+void Application::Run() {
+    if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
+    while (!terminated_ && mainForm_ && mainForm_->Visible()) HandleMessage();
+    // The program is over once the main window has gone.
+    terminated_ = true;
+}
+
+void Application::ProcessMessages() {
+    InputEvent e;
+    while (GetBackend().PollEvent(e)) Dispatch(e);
+    FireTimers();
+    PaintAll();
+    PresentIfDue(false);
+}
+
+void Application::HandleMessage() {
+    InputEvent e;
+    bool busy = false;
+    if (GetBackend().PollEvent(e)) {
+        Dispatch(e);
+        busy = true;
+    }
+    busy = FireTimers() || busy;
+    busy = PaintAll() || busy;
+    PresentIfDue(false);
+    if (!busy && !terminated_) GetBackend().Idle(NextTimerDueIn());
+}
+
+Form* Application::FormAt(int x, int y) const {
+    for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it) {
+        Form* f = *it;
+        if (f->Visible() && x >= f->Left() && y >= f->Top() && x < f->Left() + f->Width() &&
+            y < f->Top() + f->Height())
+            return f;
+    }
+    return nullptr;
+}
+
+bool Application::IsKeyDown(int key) const { return key > 0 && key < KeyCount && keys_[key]; }
+
+ShiftState Application::Shift() const {
+    ShiftState s;
+    if (keys_[KeyShift]) s.bits |= ShiftState::Shift;
+    if (keys_[KeyAlt]) s.bits |= ShiftState::Alt;
+    if (keys_[KeyCtrl]) s.bits |= ShiftState::Ctrl;
+    return s;
+}
+
+void Application::HandleException(const std::exception& e) {
+    if (OnException) {
+        OnException(e);
+        return;
+    }
+    MessageBox(e.what(), title, MessageButtons::Ok, MessageIcon::Error);
+}
+
+void Application::Dispatch(const InputEvent& e) {
+    switch (e.kind) {
+        case InputEvent::Kind::MouseDown:
+        case InputEvent::Kind::MouseUp:
+        case InputEvent::Kind::MouseMove:
+            DispatchMouse(e);
+            break;
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp:
+        case InputEvent::Kind::Text:
+            DispatchKey(e);
+            break;
+        case InputEvent::Kind::CloseRequest:
+            Guard([&] {
+                if (OnCloseRequest)
+                    OnCloseRequest();
+                else if (mainForm_)
+                    mainForm_->Close();
+            });
+            break;
+    }
+}
+
+namespace {
+// The deepest visible control under a form point, or the form itself.
+Control* ControlAt(Control& c, int x, int y) {
+    const auto& kids = c.Children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        Control* k = *it;
+        if (!k->Visible()) continue;
+        int lx = x - k->Left(), ly = y - k->Top();
+        if (k->HitTest(lx, ly)) return ControlAt(*k, lx, ly);
+    }
+    return &c;
+}
+}  // namespace
+
+void Application::DispatchMouse(const InputEvent& e) {
+    mouseX_ = e.x;
+    mouseY_ = e.y;
+    ShiftState s = e.shift;
+    s.bits |= Shift().bits;
+    if (Control* cap = capture_) {
+        // The pressed control takes moves and the release, wherever they happen.
+        int lx = e.x - cap->ScreenX(), ly = e.y - cap->ScreenY();
+        if (e.kind == InputEvent::Kind::MouseMove) {
+            Guard([&] { cap->MouseMove(s, lx, ly); });
+        } else if (e.kind == InputEvent::Kind::MouseUp) {
+            capture_ = nullptr;
+            Guard([&] { cap->MouseUp(e.button, s, lx, ly); });
+            screenDirty_ = true;
+        }
+        return;
+    }
+    Form* f = FormAt(e.x, e.y);
+    Control* target = nullptr;
+    if (f) target = ControlAt(*f, e.x - f->Left(), e.y - f->Top());
+    if (e.kind == InputEvent::Kind::MouseMove) {
+        UpdateHover(target, e.x, e.y);
+        if (target && target->EffectivelyEnabled())
+            Guard([&] { target->MouseMove(s, e.x - target->ScreenX(), e.y - target->ScreenY()); });
+        return;
+    }
+    if (!f || !target || !target->EffectivelyEnabled()) return;
+    hintShown_ = false;
+    hoverSince_ = GetClock().TickMs();
+    if (e.kind == InputEvent::Kind::MouseDown) {
+        if (!f->Active()) Guard([&] { f->Activate(); });
+        // The activation may have changed what stands there.
+        if (!target->Showing() || !target->EffectivelyEnabled()) return;
+        capture_ = target;
+        std::uint64_t now = GetClock().TickMs();
+        bool twice = e.button == MouseButton::Left && lastDown_ == target && now <= lastDownAt_ + kDoubleClickMs;
+        lastDown_ = twice ? nullptr : target;
+        lastDownAt_ = now;
+        if (twice) s.bits |= ShiftState::Double;
+        Guard([&] { target->MouseDown(e.button, s, e.x - target->ScreenX(), e.y - target->ScreenY()); });
+        if (twice && target->Showing()) Guard([&] { target->DblClick(); });
+    } else {
+        Guard([&] { target->MouseUp(e.button, s, e.x - target->ScreenX(), e.y - target->ScreenY()); });
+    }
+    screenDirty_ = true;
+}
+
+void Application::DispatchKey(const InputEvent& e) {
+    if (e.kind == InputEvent::Kind::KeyUp) {
+        if (e.key > 0 && e.key < KeyCount) keys_[e.key] = false;
+        return;
+    }
+    if (e.kind == InputEvent::Kind::KeyDown && e.key > 0 && e.key < KeyCount) keys_[e.key] = true;
+    Form* f = activeForm_;
+    if (!f || !f->Visible() || !f->Enabled()) return;
+    if (e.kind == InputEvent::Kind::Text) {
+        Control* c = f->ActiveControl();
+        if (c && c->EffectivelyEnabled()) Guard([&] { c->TextInput(e.text); });
+        screenDirty_ = true;
+        return;
+    }
+    ShiftState s = e.shift;
+    s.bits |= Shift().bits;
+    int key = e.key;
+    Guard([&] { f->KeyDown(key, s); });
+    screenDirty_ = true;
+}
+
+void Application::UpdateHover(Control* c, int, int) {
+    if (c == hover_) return;
+    if (hover_) {
+        Control* old = hover_;
+        hover_ = nullptr;
+        Guard([&] { old->MouseLeave(); });
+    }
+    hover_ = c;
+    hoverSince_ = GetClock().TickMs();
+    if (hintShown_) screenDirty_ = true;
+    hintShown_ = false;
+}
+
+bool Application::FireTimers() {
+    bool fired = false;
+    // A copy: handlers may create or delete timers.
+    std::vector<Timer*> list = timers_;
+    for (Timer* t : list) {
+        if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
+        if (!t->Enabled()) continue;
+        std::uint64_t now = GetClock().TickMs();
+        if (now < t->Due()) continue;
+        fired = true;
+        Guard([&] { t->Poll(now); });
+    }
+    // A hint appears once the mouse has rested.
+    if (hover_ && !hintShown_ && hover_->ShowHint() && !hover_->Hint().empty() &&
+        GetClock().TickMs() >= hoverSince_ + kHintDelayMs) {
+        hintShown_ = true;
+        screenDirty_ = true;
+    }
+    if (fired) screenDirty_ = true;
+    return fired;
+}
+
+bool Application::PaintAll() {
+    bool any = false;
+    std::vector<Form*> list = zorder_;
+    for (Form* f : list) {
+        if (std::find(zorder_.begin(), zorder_.end(), f) == zorder_.end()) continue;
+        if (f->HasPendingPaint()) {
+            any = true;
+            f->PaintPending();
+        }
+    }
+    if (any) screenDirty_ = true;
+    return any;
+}
+
+int Application::NextTimerDueIn() const {
+    std::uint64_t now = GetClock().TickMs();
+    std::int64_t best = -1;
+    for (Timer* t : timers_) {
+        if (!t->Enabled()) continue;
+        std::int64_t in = t->Due() > now ? std::int64_t(t->Due() - now) : 0;
+        if (best < 0 || in < best) best = in;
+    }
+    if (hover_ && !hintShown_ && hover_->ShowHint() && !hover_->Hint().empty()) {
+        std::uint64_t due = hoverSince_ + kHintDelayMs;
+        std::int64_t in = due > now ? std::int64_t(due - now) : 0;
+        if (best < 0 || in < best) best = in;
+    }
+    if (best > 0x7fffffff) best = 0x7fffffff;
+    return int(best);
+}
+
+void Application::PresentIfDue(bool force) {
+    std::uint64_t now = GetClock().TickMs();
+    if (!force && (!screenDirty_ || now < lastPresent_ + kFrameMs)) return;
+    lastPresent_ = now;
+    screenDirty_ = false;
+    GetBackend().Present(ComposeScreen().Pixels().data());
+}
+
+void Application::PresentNow() {
+    lastPresent_ = GetClock().TickMs();
+    screenDirty_ = false;
+    GetBackend().Present(ComposeScreen().Pixels().data());
+}
+
+const Bitmap& Application::ComposeScreen() {
+    if (screen_.Width() != kScreenWidth || screen_.Height() != kScreenHeight)
+        screen_ = Bitmap(kScreenWidth, kScreenHeight, colors::kBlack);
+    screen_.Fill(colors::kBlack);
+    platform::Canvas c(&screen_);
+    for (Form* f : zorder_) {
+        if (!f->Visible()) continue;
+        Bitmap& s = f->Surface();
+        c.CopyRect(Rect::FromSize(f->Left(), f->Top(), s.Width(), s.Height()), s, s.Bounds());
+    }
+    if (hintShown_) DrawHint();
+    return screen_;
+}
+
+void Application::DrawHint() {
+    if (!hover_ || !hover_->Showing()) return;
+    platform::Canvas c(&screen_);
+    platform::Font font;
+    font.name = "MS Sans Serif";
+    font.SetSize(8);
+    c.SetFont(font);
+    const std::string& text = hover_->Hint();
+    int w = c.TextWidth(text) + 6, h = c.TextHeight(text) + 4;
+    int x = std::min(mouseX_, kScreenWidth - w), y = mouseY_ + 20;
+    if (y + h > kScreenHeight) y = mouseY_ - h - 2;
+    c.SetPen({colors::kBlack, 1, PenMode::kCopy});
+    c.SetBrush({Rgb(255, 255, 225), BrushStyle::kSolid});
+    c.Rectangle(x, y, x + w, y + h);
+    c.SetBrush({Rgb(255, 255, 225), BrushStyle::kClear});
+    c.TextOut(x + 3, y + 2, text);
+}
+
+void Application::RegisterForm(Form* f) {
+    forms_.push_back(f);
+    if (!mainForm_) mainForm_ = f;
+}
+
+void Application::UnregisterForm(Form* f) {
+    Erase(forms_, f);
+    Erase(zorder_, f);
+    if (mainForm_ == f) mainForm_ = nullptr;
+    if (activeForm_ == f) activeForm_ = nullptr;
+    screenDirty_ = true;
+}
+
+void Application::FormShown(Form* f) {
+    Erase(zorder_, f);
+    zorder_.push_back(f);
+    screenDirty_ = true;
+}
+
+void Application::RaiseForm(Form* f) {
+    if (std::find(zorder_.begin(), zorder_.end(), f) == zorder_.end()) return;
+    Erase(zorder_, f);
+    zorder_.push_back(f);
+    screenDirty_ = true;
+}
+
+void Application::FormHidden(Form* f) {
+    Erase(zorder_, f);
+    screenDirty_ = true;
+    if (capture_ && capture_->OwnerForm() == f) capture_ = nullptr;
+    if (hover_ && hover_->OwnerForm() == f) hover_ = nullptr;
+    if (activeForm_ == f) {
+        activeForm_ = nullptr;
+        // The activation passes to the topmost window left that takes input.
+        for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it) {
+            if ((*it)->Enabled()) {
+                ActivateForm(*it);
+                break;
+            }
+        }
+    }
+}
+
+void Application::ActivateForm(Form* f) {
+    if (activeForm_ == f) return;
+    Form* old = activeForm_;
+    activeForm_ = f;
+    if (old && old->OnDeactivate) old->OnDeactivate(*old);
+    if (f && f->OnActivate) f->OnActivate(*f);
+}
+
+void Application::RegisterTimer(Timer* t) { timers_.push_back(t); }
+void Application::UnregisterTimer(Timer* t) { Erase(timers_, t); }
+
+void Application::ControlGone(Control* c) {
+    if (capture_ == c) capture_ = nullptr;
+    if (hover_ == c) hover_ = nullptr;
+    if (lastDown_ == c) lastDown_ = nullptr;
+}
+
+void Application::RunModal(Form& f) {
+    // Disable only the windows that are visible now; they come back when the loop ends.
+    std::vector<Form*> disabled;
+    for (Form* o : zorder_) {
+        if (o != &f && o->Enabled()) {
+            o->SetEnabled(false);
+            disabled.push_back(o);
+        }
+    }
+    Form* below = activeForm_;
+    capture_ = nullptr;
+    f.SetModalResult(mrNone);
+    f.Show();
+    while (f.ModalResult() == mrNone && f.Visible() && !terminated_) HandleMessage();
+    if (f.ModalResult() == mrNone) f.SetModalResult(mrCancel);
+    for (Form* o : disabled) {
+        if (std::find(forms_.begin(), forms_.end(), o) != forms_.end()) o->SetEnabled(true);
+    }
+    if (f.Visible()) f.Hide();
+    // The window below becomes active again, and its activation runs again.
+    if (below && below != &f && below->Visible() && below->Enabled()) {
+        if (activeForm_ == below) activeForm_ = nullptr;
+        ActivateForm(below);
+    }
+}
+
+void Application::Reset() {
+    for (Form* f : forms_) f->SetVisible(false);
+    zorder_.clear();
+    mainForm_ = nullptr;
+    activeForm_ = nullptr;
+    capture_ = nullptr;
+    hover_ = nullptr;
+    hintShown_ = false;
+    std::fill(std::begin(keys_), std::end(keys_), false);
+    terminated_ = false;
+    OnException = nullptr;
+    OnCloseRequest = nullptr;
+    screenDirty_ = true;
+    lastPresent_ = 0;
+}
+
+// ---- Timer
+
+Timer::Timer() { App().RegisterTimer(this); }
+
+Timer::Timer(int intervalMs, bool enabled) : interval_(intervalMs), enabled_(enabled) {
+    App().RegisterTimer(this);
+    Restart();
+}
+
+Timer::~Timer() { App().UnregisterTimer(this); }
+
+void Timer::Restart() { due_ = GetClock().TickMs() + std::uint64_t(std::max(interval_, 1)); }
+
+void Timer::SetInterval(int ms) {
+    interval_ = ms;
+    Restart();
+}
+
+void Timer::SetEnabled(bool on) {
+    if (on && !enabled_) Restart();
+    enabled_ = on;
+}
+
+bool Timer::Poll(std::uint64_t now) {
+    if (!enabled_ || interval_ <= 0 || now < due_ || running_) return false;
+    // Ticks missed meanwhile merge into this one.
+    due_ = now + std::uint64_t(interval_);
+    if (!OnTimer) return true;
+    running_ = true;
+    try {
+        OnTimer(*this);
+    } catch (...) {
+        running_ = false;
+        throw;
+    }
+    running_ = false;
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,130 @@
+#include "platform/headless.h"
+
+#include "platform/app.h"
+#include "platform/image_files.h"
+#include "platform/window.h"
+
+namespace platform {
+
+HeadlessBackend::HeadlessBackend(ScriptedClock* clock) : clock_(clock) { SetBackend(this); }
+
+HeadlessBackend::~HeadlessBackend() {
+    if (&GetBackend() == this) SetBackend(nullptr);
+}
+
+void HeadlessBackend::Push(InputEvent e) { events_.push_back(std::move(e)); }
+
+void HeadlessBackend::MouseMove(int x, int y, ShiftState s) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::MouseMove;
+    e.x = x;
+    e.y = y;
+    e.shift = s;
+    Push(e);
+}
+
+void HeadlessBackend::MouseDown(int x, int y, MouseButton b, ShiftState s) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::MouseDown;
+    e.x = x;
+    e.y = y;
+    e.button = b;
+    e.shift = s;
+    Push(e);
+}
+
+void HeadlessBackend::MouseUp(int x, int y, MouseButton b, ShiftState s) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::MouseUp;
+    e.x = x;
+    e.y = y;
+    e.button = b;
+    e.shift = s;
+    Push(e);
+}
+
+void HeadlessBackend::Click(int x, int y, MouseButton b, ShiftState s) {
+    MouseMove(x, y, s);
+    MouseDown(x, y, b, s);
+    MouseUp(x, y, b, s);
+}
+
+void HeadlessBackend::Click(const Control& c, MouseButton b) { ClickAt(c, c.Width() / 2, c.Height() / 2, b); }
+
+void HeadlessBackend::ClickAt(const Control& c, int x, int y, MouseButton b) {
+    Click(c.ScreenX() + x, c.ScreenY() + y, b);
+}
+
+void HeadlessBackend::KeyDown(int key, ShiftState s) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::KeyDown;
+    e.key = key;
+    e.shift = s;
+    Push(e);
+}
+
+void HeadlessBackend::KeyUp(int key, ShiftState s) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::KeyUp;
+    e.key = key;
+    e.shift = s;
+    Push(e);
+}
+
+void HeadlessBackend::Press(int key, ShiftState s) {
+    KeyDown(key, s);
+    KeyUp(key, s);
+}
+
+void HeadlessBackend::Type(const std::string& text) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Text;
+    e.text = text;
+    Push(e);
+}
+
+void HeadlessBackend::CloseRequest() {
+    InputEvent e;
+    e.kind = InputEvent::Kind::CloseRequest;
+    Push(e);
+}
+
+void HeadlessBackend::Then(std::function<void()> step) { steps_.push_back(std::move(step)); }
+
+bool HeadlessBackend::PollEvent(InputEvent& event) {
+    if (events_.empty()) return false;
+    event = std::move(events_.front());
+    events_.pop_front();
+    idleRun_ = 0;
+    return true;
+}
+
+void HeadlessBackend::Idle(int timeoutMs) {
+    if (!steps_.empty()) {
+        auto step = std::move(steps_.front());
+        steps_.pop_front();
+        idleRun_ = 0;
+        step();
+        return;
+    }
+    if (timeoutMs < 0) throw ScriptExhausted{"a loop waits for input and the script is done"};
+    if (++idleRun_ > idleLimit_) throw ScriptExhausted{"a loop keeps waiting on timers alone"};
+    if (clock_) clock_->Advance(std::uint64_t(timeoutMs > 0 ? timeoutMs : 1));
+}
+
+void HeadlessBackend::Present(const std::uint32_t* pixels) {
+    ++presents_;
+    frame_.assign(pixels, pixels + kScreenWidth * kScreenHeight);
+}
+
+void HeadlessBackend::PlayWave(const std::string& path) { sounds_.push_back(path); }
+
+void HeadlessBackend::StopWave() { ++stops_; }
+
+Bitmap HeadlessBackend::Snapshot(Form& form) { return form.Surface(); }
+
+Bitmap HeadlessBackend::Screen() { return App().ComposeScreen(); }
+
+void HeadlessBackend::SaveScreenshot(Form& form, const std::filesystem::path& png) { SavePng(form.Surface(), png); }
+
+}  // namespace platform

@@ -1,0 +1,211 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace platform {
+
+struct SdlBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_AudioDeviceID audio = 0;
+    SDL_AudioSpec spec{};
+    SDL_Cursor* cursors[7] = {};
+    int cursor = -1;
+
+    void Redraw() {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    }
+};
+
+namespace {
+
+int MapKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + int(k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + int(k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return KeyF1 + int(k - SDLK_F1);
+    switch (k) {
+        case SDLK_BACKSPACE: return KeyBackspace;
+        case SDLK_TAB: return KeyTab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyEnter;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return KeyShift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return KeyCtrl;
+        case SDLK_LALT:
+        case SDLK_RALT: return KeyAlt;
+        case SDLK_ESCAPE: return KeyEscape;
+        case SDLK_SPACE: return KeySpace;
+        case SDLK_PAGEUP: return KeyPageUp;
+        case SDLK_PAGEDOWN: return KeyPageDown;
+        case SDLK_END: return KeyEnd;
+        case SDLK_HOME: return KeyHome;
+        case SDLK_LEFT: return KeyArrowLeft;
+        case SDLK_UP: return KeyArrowUp;
+        case SDLK_RIGHT: return KeyArrowRight;
+        case SDLK_DOWN: return KeyArrowDown;
+        case SDLK_INSERT: return KeyInsert;
+        case SDLK_DELETE: return KeyDelete;
+        default: return KeyNone;
+    }
+}
+
+ShiftState ModState(Uint16 mod, Uint32 buttons) {
+    ShiftState s;
+    if (mod & KMOD_SHIFT) s.bits |= ShiftState::Shift;
+    if (mod & KMOD_ALT) s.bits |= ShiftState::Alt;
+    if (mod & KMOD_CTRL) s.bits |= ShiftState::Ctrl;
+    if (buttons & SDL_BUTTON_LMASK) s.bits |= ShiftState::Left;
+    if (buttons & SDL_BUTTON_RMASK) s.bits |= ShiftState::Right;
+    if (buttons & SDL_BUTTON_MMASK) s.bits |= ShiftState::Middle;
+    return s;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(bool fullscreen) : impl_(std::make_unique<Impl>()) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    impl_->window = SDL_CreateWindow("Broadside", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+                                     kScreenHeight, flags);
+    if (!impl_->window) throw std::runtime_error(std::string("No window: ") + SDL_GetError());
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl_->renderer) throw std::runtime_error(std::string("No renderer: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // One logical screen, scaled to the window with bars where the shapes differ.
+    SDL_RenderSetLogicalSize(impl_->renderer, kScreenWidth, kScreenHeight);
+    impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                       kScreenWidth, kScreenHeight);
+    SDL_StartTextInput();
+    const SDL_SystemCursor shapes[7] = {SDL_SYSTEM_CURSOR_ARROW,   SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_SIZEWE,
+                                        SDL_SYSTEM_CURSOR_SIZENS,  SDL_SYSTEM_CURSOR_HAND,      SDL_SYSTEM_CURSOR_WAIT,
+                                        SDL_SYSTEM_CURSOR_IBEAM};
+    for (int i = 0; i < 7; ++i) impl_->cursors[i] = SDL_CreateSystemCursor(shapes[i]);
+    // Sound is optional: without an audio device the game stays silent.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        impl_->audio = SDL_OpenAudioDevice(nullptr, 0, &want, &impl_->spec, 0);
+        if (impl_->audio) SDL_PauseAudioDevice(impl_->audio, 0);
+    }
+    SetBackend(this);
+}
+
+SdlBackend::~SdlBackend() {
+    if (&GetBackend() == this) SetBackend(nullptr);
+    if (impl_->audio) SDL_CloseAudioDevice(impl_->audio);
+    for (SDL_Cursor* c : impl_->cursors)
+        if (c) SDL_FreeCursor(c);
+    if (impl_->texture) SDL_DestroyTexture(impl_->texture);
+    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    SDL_Quit();
+}
+
+bool SdlBackend::PollEvent(InputEvent& e) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        e = InputEvent{};
+        switch (ev.type) {
+            case SDL_QUIT:
+                e.kind = InputEvent::Kind::CloseRequest;
+                return true;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    impl_->Redraw();
+                continue;
+            case SDL_MOUSEMOTION:
+                e.kind = InputEvent::Kind::MouseMove;
+                e.x = ev.motion.x;
+                e.y = ev.motion.y;
+                e.shift = ModState(Uint16(SDL_GetModState()), ev.motion.state);
+                return true;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button != SDL_BUTTON_LEFT && ev.button.button != SDL_BUTTON_RIGHT &&
+                    ev.button.button != SDL_BUTTON_MIDDLE)
+                    continue;
+                e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
+                e.x = ev.button.x;
+                e.y = ev.button.y;
+                e.button = ev.button.button == SDL_BUTTON_LEFT    ? MouseButton::Left
+                           : ev.button.button == SDL_BUTTON_RIGHT ? MouseButton::Right
+                                                                  : MouseButton::Middle;
+                e.shift = ModState(Uint16(SDL_GetModState()), SDL_GetMouseState(nullptr, nullptr));
+                return true;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                e.key = MapKey(ev.key.keysym.sym);
+                if (e.key == KeyNone) continue;
+                e.kind = ev.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+                e.shift = ModState(ev.key.keysym.mod, SDL_GetMouseState(nullptr, nullptr));
+                return true;
+            case SDL_TEXTINPUT:
+                e.kind = InputEvent::Kind::Text;
+                e.text = Utf8ToCp1252(ev.text.text);
+                if (e.text.empty()) continue;
+                return true;
+            default:
+                continue;
+        }
+    }
+    return false;
+}
+
+void SdlBackend::Idle(int timeoutMs) {
+    // Short waits keep the frames flowing while nothing happens.
+    int wait = timeoutMs < 0 ? 50 : std::min(std::max(timeoutMs, 1), 50);
+    SDL_WaitEventTimeout(nullptr, wait);
+}
+
+void SdlBackend::Present(const std::uint32_t* pixels) {
+    SDL_UpdateTexture(impl_->texture, nullptr, pixels, kScreenWidth * 4);
+    impl_->Redraw();
+}
+
+void SdlBackend::PlayWave(const std::string& path) {
+    if (!impl_->audio) return;
+    SDL_ClearQueuedAudio(impl_->audio);
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, impl_->spec.format, impl_->spec.channels,
+                          impl_->spec.freq) < 0) {
+        SDL_FreeWAV(buf);
+        return;
+    }
+    std::vector<Uint8> data(std::size_t(len) * std::size_t(std::max(cvt.len_mult, 1)));
+    std::copy(buf, buf + len, data.begin());
+    SDL_FreeWAV(buf);
+    cvt.buf = data.data();
+    cvt.len = int(len);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return;
+    SDL_QueueAudio(impl_->audio, data.data(), Uint32(cvt.needed ? cvt.len_cvt : int(len)));
+}
+
+void SdlBackend::StopWave() {
+    if (impl_->audio) SDL_ClearQueuedAudio(impl_->audio);
+}
+
+void SdlBackend::SetCursor(int shape) {
+    if (shape < 0 || shape >= 7 || shape == impl_->cursor || !impl_->cursors[shape]) return;
+    impl_->cursor = shape;
+    SDL_SetCursor(impl_->cursors[shape]);
+}
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#include "platform/settings.h"
+
+namespace platform {
+
+Settings& GetSettings() {
+    static Settings s;
+    return s;
+}
+
+}  // namespace platform
