@@ -57,6 +57,11 @@ void Application::HandleMessage() {
     if (!busy && !terminated_) GetBackend().Idle(NextTimerDueIn());
 }
 
+bool Application::WaitUntil(const std::function<bool()>& done) {
+    while (!done() && !terminated_) HandleMessage();
+    return done();
+}
+
 Form* Application::FormAt(int x, int y) const {
     for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it) {
         Form* f = *it;
@@ -199,6 +204,7 @@ void Application::UpdateHover(Control* c, int, int) {
     }
     hover_ = c;
     hoverSince_ = GetClock().TickMs();
+    GetBackend().SetCursor(int(c ? c->CursorShape() : Cursor::Default));
     if (hintShown_) screenDirty_ = true;
     hintShown_ = false;
 }
@@ -265,7 +271,10 @@ void Application::PresentIfDue(bool force) {
 }
 
 void Application::PresentNow() {
-    lastPresent_ = GetClock().TickMs();
+    // A busy wait calls this over and over: one frame per frame time is enough.
+    std::uint64_t now = GetClock().TickMs();
+    if (lastPresent_ != 0 && now < lastPresent_ + kFrameMs && now >= lastPresent_) return;
+    lastPresent_ = now;
     screenDirty_ = false;
     GetBackend().Present(ComposeScreen().Pixels().data());
 }
@@ -371,7 +380,6 @@ void Application::RunModal(Form& f) {
             disabled.push_back(o);
         }
     }
-    Form* below = activeForm_;
     capture_ = nullptr;
     f.SetModalResult(mrNone);
     f.Show();
@@ -380,11 +388,15 @@ void Application::RunModal(Form& f) {
     for (Form* o : disabled) {
         if (std::find(forms_.begin(), forms_.end(), o) != forms_.end()) o->SetEnabled(true);
     }
+    // Hiding passes the activation to the window now on top, whose activation runs again.
     if (f.Visible()) f.Hide();
-    // The window below becomes active again, and its activation runs again.
-    if (below && below != &f && below->Visible() && below->Enabled()) {
-        if (activeForm_ == below) activeForm_ = nullptr;
-        ActivateForm(below);
+    if (!activeForm_) {
+        for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it) {
+            if ((*it)->Enabled()) {
+                ActivateForm(*it);
+                break;
+            }
+        }
     }
 }
 

@@ -25,6 +25,9 @@ public:
     void ProcessMessages();
     // One step of a waiting loop: processes what is pending, or idles until something comes.
     void HandleMessage();
+    // The wait that processes messages: loops until `done` holds or the program terminates.
+    // Returns whether `done` held.
+    bool WaitUntil(const std::function<bool()>& done);
     // Asks the loops to end; Terminated() tells a waiting loop to stop.
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
@@ -61,7 +64,8 @@ public:
 
     // Composes the visible windows into one screen frame (800 x 600).
     const Bitmap& ComposeScreen();
-    // Presents the current frame now without handling any input (for busy waits).
+    // Presents the current frame without handling any input (for busy waits); at most one
+    // frame per frame time.
     void PresentNow();
 
     // Clears every form, timer and state (tests start from a clean application).

@@ -274,6 +274,7 @@ private:
 class PaintBox : public Control {
 public:
     explicit PaintBox(Control* parent) : Control(parent) {}
+    bool KeepsPixels() const override { return true; }
 };
 
 // A picture shown at the top-left corner (or stretched to the control).

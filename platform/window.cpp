@@ -438,8 +438,26 @@ void Form::PaintTree(Control& c, const Rect& clip) {
     look.SetOrigin({c.FormX(), c.FormY()});
     look.SetClipRect(r);
     look.SetFont(c.Font());
+    // The background must not wipe what the program drew on its paint boxes.
+    struct Kept {
+        Rect area;
+        Bitmap pixels;
+    };
+    std::vector<Kept> kept;
+    for (Control* k : c.Children()) {
+        if (!k->Visible() || !k->KeepsPixels()) continue;
+        Rect a = k->VisibleRect().Intersect(r);
+        if (a.IsEmpty()) continue;
+        Bitmap save(a.Width(), a.Height());
+        save.GetCanvas().CopyRect({0, 0, a.Width(), a.Height()}, Surface(), a);
+        kept.push_back({a, std::move(save)});
+    }
     App().Guard([&] {
         c.Paint(look);
+        if (!kept.empty()) {
+            platform::Canvas put(&Surface());
+            for (const Kept& k : kept) put.CopyRect(k.area, k.pixels, k.pixels.Bounds());
+        }
         if (c.OnPaint) {
             paintClip_ = r;
             c.OnPaint(c);

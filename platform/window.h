@@ -130,6 +130,9 @@ public:
     virtual bool HitTest(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     // Whether the control has its own window: then it paints itself without its parent.
     virtual bool IsWindowed() const { return false; }
+    // Whether the parent's background leaves the control's pixels alone (paint boxes:
+    // what the program drew on them stays until it draws again).
+    virtual bool KeepsPixels() const { return false; }
     // Draws the control's own look; children are painted after it.
     virtual void Paint(platform::Canvas& canvas);
     // Called when the bounds have changed.

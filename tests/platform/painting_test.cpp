@@ -1,0 +1,151 @@
+// The painting model: retained surfaces, deferred and coalesced paints, no repaint for
+// unchanged bounds, clipping of controls that stick out, screenshots.
+#include <filesystem>
+#include <fstream>
+
+#include "platform/canvas.h"
+#include "tests/platform/ui_fixture.h"
+
+namespace platform {
+namespace {
+
+using PaintTest = UiTest;
+
+TEST_F(PaintTest, PaintsAreDeferredAndCoalesced) {
+    Form f;
+    PaintBox box(&f);
+    box.SetBounds(10, 10, 50, 50);
+    Label label(&f);
+    label.SetBounds(100, 100, 40, 14);
+    int boxPaints = 0, formPaints = 0;
+    box.OnPaint = [&](Control&) { ++boxPaints; };
+    f.OnPaint = [&](Control&) { ++formPaints; };
+    f.Show();
+    App().ProcessMessages();
+    EXPECT_EQ(formPaints, 1);
+    EXPECT_EQ(boxPaints, 1);
+
+    for (int i = 0; i < 5; ++i) box.Invalidate();
+    label.SetCaption("one");
+    label.SetCaption("two");
+    EXPECT_EQ(boxPaints, 1);  // nothing paints before the loop runs
+    App().ProcessMessages();
+    EXPECT_EQ(boxPaints, 2);
+    EXPECT_FALSE(f.HasPendingPaint());
+    App().ProcessMessages();
+    EXPECT_EQ(boxPaints, 2);
+}
+
+TEST_F(PaintTest, SettingTheBoundsAControlHasDoesNotRepaint) {
+    Form f;
+    PaintBox box(&f);
+    box.SetBounds(10, 10, 50, 50);
+    int paints = 0;
+    box.OnPaint = [&](Control&) { ++paints; };
+    f.Show();
+    App().ProcessMessages();
+    ASSERT_EQ(paints, 1);
+    box.SetBounds(10, 10, 50, 50);
+    box.SetSize(50, 50);
+    box.SetCaption("");
+    box.SetVisible(true);
+    EXPECT_FALSE(f.HasPendingPaint());
+    App().ProcessMessages();
+    EXPECT_EQ(paints, 1);
+    box.SetSize(60, 50);
+    App().ProcessMessages();
+    EXPECT_EQ(paints, 2);
+}
+
+TEST_F(PaintTest, ChangesInsideAWindowedControlLeaveTheFormPaintAlone) {
+    Form f;
+    Panel panel(&f);
+    panel.SetBounds(20, 20, 200, 100);
+    Label inPanel(&panel);
+    Label onForm(&f);
+    onForm.SetBounds(300, 300, 50, 14);
+    int formPaints = 0;
+    f.OnPaint = [&](Control&) { ++formPaints; };
+    f.Show();
+    App().ProcessMessages();
+    inPanel.SetCaption("PP: 100");
+    App().ProcessMessages();
+    EXPECT_EQ(formPaints, 1);
+    onForm.SetCaption("Bd:5");  // a graphic control repaints through its form
+    App().ProcessMessages();
+    EXPECT_EQ(formPaints, 2);
+}
+
+TEST_F(PaintTest, PixelsDrawnOutsideAPaintStayAndShowOnTheScreen) {
+    Form f;
+    f.SetBounds(100, 50, 300, 200);
+    f.SetColor(colors::kSilver);
+    PaintBox map(&f);
+    map.SetBounds(10, 10, 100, 100);
+    Label caption(&f);
+    caption.SetBounds(200, 150, 50, 14);
+    f.Show();
+    App().ProcessMessages();
+    Canvas& c = map.Canvas();
+    c.SetBrush({colors::kRed, BrushStyle::kSolid});
+    c.FillRect({0, 0, 20, 20});
+    caption.SetCaption("moved");
+    map.Invalidate();  // a paint box without a handler paints nothing over its pixels
+    App().ProcessMessages();
+    Bitmap shot = HeadlessBackend::Snapshot(f);
+    EXPECT_EQ(shot.Pixel(10, 10), colors::kRed);
+    EXPECT_EQ(shot.Pixel(29, 29), colors::kRed);
+    EXPECT_EQ(shot.Pixel(30, 30), colors::kSilver);
+    Bitmap screen = HeadlessBackend::Screen();
+    EXPECT_EQ(screen.Pixel(110, 60), colors::kRed);
+    EXPECT_EQ(screen.Pixel(99, 60), colors::kBlack);  // the desktop around the window
+
+    // The form's paint handler runs and may draw over them.
+    f.OnPaint = [&](Control&) {
+        map.Canvas().SetBrush({colors::kBlue, BrushStyle::kSolid});
+        map.Canvas().FillRect({0, 0, 5, 5});
+    };
+    f.Invalidate();
+    App().ProcessMessages();
+    EXPECT_EQ(HeadlessBackend::Snapshot(f).Pixel(10, 10), colors::kBlue);
+    EXPECT_EQ(HeadlessBackend::Snapshot(f).Pixel(20, 20), colors::kRed);
+}
+
+TEST_F(PaintTest, AControlStickingOutPastTheWindowIsClippedToIt) {
+    Form f;
+    f.SetBounds(0, 0, 100, 100);
+    f.SetColor(colors::kWhite);
+    Panel strip(&f);
+    strip.SetBevelOuter(Bevel::None);
+    strip.SetColor(colors::kNavy);
+    strip.SetBounds(80, 80, 50, 50);
+    PaintBox inner(&strip);
+    inner.SetBounds(-10, -10, 100, 100);
+    f.Show();
+    App().ProcessMessages();
+    inner.Canvas().SetBrush({colors::kYellow, BrushStyle::kSolid});
+    inner.Canvas().FillRect({0, 0, 100, 100});
+    Bitmap shot = HeadlessBackend::Snapshot(f);
+    EXPECT_EQ(shot.Width(), 100);
+    EXPECT_EQ(shot.Pixel(79, 79), colors::kWhite);  // outside the panel: not drawn
+    EXPECT_EQ(shot.Pixel(80, 80), colors::kYellow);
+    EXPECT_EQ(shot.Pixel(99, 99), colors::kYellow);
+}
+
+TEST_F(PaintTest, AScreenshotOfAWindowIsWrittenAsPng) {
+    Form f;
+    f.SetBounds(0, 0, 40, 30);
+    f.SetColor(colors::kGreen);
+    f.Show();
+    App().ProcessMessages();
+    auto path = std::filesystem::temp_directory_path() / "broadside_window_shot.png";
+    HeadlessBackend::SaveScreenshot(f, path);
+    std::ifstream in(path, std::ios::binary);
+    char sig[8] = {};
+    in.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace platform
