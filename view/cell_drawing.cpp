@@ -1,27 +1,31 @@
 #include "view/cell_drawing.h"
 
+#include <algorithm>
+
 #include "platform/canvas.h"
 #include "state/game_state.h"
 #include "state/map_layers.h"
 #include "state/unit_types.h"
 #include "view/map_views.h"
+#include "view/picture_cache.h"
 #include "view/sprite_sheets.h"
 
 namespace {
 
 using platform::colors::kNavy;
 
+int SeaTile(int radar, int x, int y) {
+    if (!StrategicViewShown) return SeaTileVariant(x, y);
+    if (radar == 1 || radar == 3) return (MapWidth == 24 || MapHeight == 24) ? 6 : 4;
+    if (radar == 2 || radar == 4) return 3;
+    return 5;
+}
+
 void DrawSea(platform::Canvas& canvas, int radar, int x, int y) {
-    if (!StrategicViewShown) {
-        MarkerCopyList.Draw(canvas, 0, 0, SeaTileVariant(x, y));
-        if (radar == 1 || radar == 3) SymbolList.Draw(canvas, 0, 0, 14);
-        if (radar == 2 || radar == 4) SymbolList.Draw(canvas, 0, 0, 15);
-        return;
-    }
-    int tile = 5;
-    if (radar == 1 || radar == 3) tile = (MapWidth == 24 || MapHeight == 24) ? 6 : 4;
-    if (radar == 2 || radar == 4) tile = 3;
-    MarkerCopyList.Draw(canvas, 0, 0, tile);
+    MarkerCopyList.Draw(canvas, 0, 0, SeaTile(radar, x, y));
+    if (StrategicViewShown) return;
+    if (radar == 1 || radar == 3) SymbolList.Draw(canvas, 0, 0, 14);
+    if (radar == 2 || radar == 4) SymbolList.Draw(canvas, 0, 0, 15);
 }
 
 void DrawAirPattern(platform::Canvas& canvas) {
@@ -75,6 +79,11 @@ void DrawCornerPieces(platform::Canvas& canvas, int x, int y) {
     }
 }
 
+// Composed cells of the values without corner pieces, by value and sea tile.
+CellPictureCache cellPictures;
+std::uint32_t PictureKey(std::uint16_t value, int tile) { return std::uint32_t(value) << 5 | std::uint32_t(tile & 31); }
+
+
 }  // namespace
 
 int SeaTileVariant(int x, int y) { return 11 + 3 * ((y + 2) % 3) + ((x + 2) % 3); }
@@ -103,6 +112,14 @@ MarkerPicture FeaturePieceImage(int piece) {
     return {kMarkers[piece - kFirst].picture, kMarkers[piece - kFirst].type};
 }
 
+bool CellPictureIsWhole(std::uint16_t value, int x, int y) {
+    // The opaque sea tile, drawn first, covers the whole cell.
+    const int tile = SeaTile((value % 100) / 10 % 5, x, y);
+    return value % 10 == 0 && !MarkerCopyList.Masked() && MarkerCopyList.Image(tile) != nullptr &&
+           MarkerCopyList.Width() == CellBitmap.Width() &&
+           MarkerCopyList.Height() == CellBitmap.Height();
+}
+
 void DrawCell(std::uint16_t value, int x, int y) {
     platform::Canvas& canvas = CellBitmap.GetCanvas();
     const platform::Color penColor = canvas.GetPen().color;
@@ -117,6 +134,16 @@ void DrawCell(std::uint16_t value, int x, int y) {
     const int radar = marks % 5;
     const bool dot = marks / 5 != 0;
 
+    const int tile = SeaTile(radar, x, y);
+    const bool reusable = CellPictureIsWhole(value, x, y);
+    if (reusable) {
+        if (const platform::Bitmap* picture = cellPictures.Find(PictureKey(value, tile))) {
+            std::copy(picture->Pixels().begin(), picture->Pixels().end(), CellBitmap.Row(0));
+            if (dot) canvas.GetBrush() = {kNavy, platform::BrushStyle::kSolid};
+            return;
+        }
+    }
+
     DrawSea(canvas, radar, x, y);
     DrawTerrain(canvas, piece, radar);
     if (dot) DrawDot(canvas);
@@ -125,4 +152,5 @@ void DrawCell(std::uint16_t value, int x, int y) {
         if (dot) DrawDot(canvas);
     }
     canvas.GetPen().color = penColor;
+    if (reusable) cellPictures.Keep(PictureKey(value, tile), CellBitmap);
 }

@@ -7,6 +7,10 @@
 // mode shown. The pen colour is kept; a dot leaves the brush navy and solid.
 void DrawCell(std::uint16_t value, int x, int y);
 
+// True when DrawCell(value, x, y) paints every pixel of the cell whatever it held before and
+// reads nothing of the cell's overlay, so its picture is the same at every repaint.
+bool CellPictureIsWhole(std::uint16_t value, int x, int y);
+
 // The tactical sea tile of a cell (an image of MarkerCopyList, 11 to 19); neighbours differ.
 int SeaTileVariant(int x, int y);
 

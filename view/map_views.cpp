@@ -9,6 +9,7 @@
 #include "state/rounding.h"
 #include "view/cell_drawing.h"
 #include "view/object_drawing.h"
+#include "view/picture_cache.h"
 #include "view/sprite_sheets.h"
 
 bool StrategicViewShown = false;
@@ -19,28 +20,35 @@ platform::Bitmap offscreen;
 platform::Canvas* mapCanvas = nullptr;
 void (*rangeCircleDrawer)(std::uint16_t) = nullptr;
 
+// Strategic pictures of terrain values without corner pieces, already shrunk to their cell.
+CellPictureCache smallPictures;
+
 bool InLayers(int x, int y) { return x >= 1 && x <= 100 && y >= 1 && y <= 100; }
 
-// Composes cell (x, y) in CellBitmap as the views show it; false when the cell is not redrawn.
-bool ComposeCell(int x, int y, bool outsideIsSea) {
-    if (!InLayers(x, y) || (outsideIsSea && (x > MapWidth || y > MapHeight))) {
-        DrawCell(0, x, y);
-        return true;
-    }
+// What a view shows in cell (x, y).
+struct Shown {
+    enum { kNothing, kTerrain, kObject } kind;
+    std::uint16_t value;  // the terrain value or the object
+};
+
+Shown WhatIsShown(int x, int y, bool outsideIsSea) {
+    if (!InLayers(x, y) || (outsideIsSea && (x > MapWidth || y > MapHeight)))
+        return {Shown::kTerrain, 0};
     const std::uint16_t v = MapObjectLayer[x][y];
-    if (v < 59901) {
-        DrawCell(v, x, y);
-        return true;
-    }
+    if (v < 59901) return {Shown::kTerrain, v};
     if (v >= FirstObject && v <= LastObject) {
         const ObjectRecord& obj = ObjectTable[v];
-        if (obj.seen != 0)
-            DrawObject(v);
-        else
-            DrawCell(obj.covered, x, y);
-        return true;
+        if (obj.seen != 0) return {Shown::kObject, v};
+        return {Shown::kTerrain, obj.covered};
     }
-    return false;
+    return {Shown::kNothing, 0};
+}
+
+// Composes what the cell shows in CellBitmap; false when the cell is not redrawn.
+bool ComposeCell(const Shown& shown, int x, int y) {
+    if (shown.kind == Shown::kTerrain) DrawCell(shown.value, x, y);
+    if (shown.kind == Shown::kObject) DrawObject(shown.value);
+    return shown.kind != Shown::kNothing;
 }
 
 }  // namespace
@@ -79,7 +87,7 @@ void DrawMapView() {
     platform::Canvas& ekr = MapViewCanvas();
     for (int i = 1; i <= ViewCols; ++i)
         for (int j = 1; j <= ViewRows; ++j)
-            if (ComposeCell(ViewX + i, ViewY + j, false))
+            if (ComposeCell(WhatIsShown(ViewX + i, ViewY + j, false), ViewX + i, ViewY + j))
                 ekr.Draw((i - 1) * CellSize, (j - 1) * CellSize, CellBitmap);
     if (RangeCircleShown && rangeCircleDrawer) rangeCircleDrawer(MarkedObject);
 }
@@ -94,9 +102,26 @@ void DrawStrategicMap() {
     // The view never starts before the map's first column or row.
     const int originX = std::max(0, static_cast<int>(ViewX));
     const int originY = std::max(0, static_cast<int>(ViewY));
+    platform::Bitmap small(s, s);
     for (int i = 1; i <= scale.cells; ++i)
-        for (int j = 1; j <= scale.cells; ++j)
-            if (ComposeCell(originX + i, originY + j, true))
-                buffer.StretchDraw({s * (i - 1), s * (j - 1), s * i, s * j}, CellBitmap);
+        for (int j = 1; j <= scale.cells; ++j) {
+            const int x = originX + i, y = originY + j;
+            const Shown shown = WhatIsShown(x, y, true);
+            // The strategic sea is the same everywhere, so a terrain value without corner
+            // pieces always shrinks to the same picture.
+            const bool reusable = shown.kind == Shown::kTerrain && CellPictureIsWhole(shown.value, x, y);
+            if (reusable) {
+                if (const platform::Bitmap* picture = smallPictures.Find(shown.value)) {
+                    buffer.Draw(s * (i - 1), s * (j - 1), *picture);
+                    continue;
+                }
+            }
+            if (!ComposeCell(shown, x, y)) continue;
+            buffer.StretchDraw({s * (i - 1), s * (j - 1), s * i, s * j}, CellBitmap);
+            if (reusable) {
+                small.GetCanvas().StretchDraw(small.Bounds(), CellBitmap);
+                smallPictures.Keep(shown.value, small);
+            }
+        }
     MapViewCanvas().Draw(0, 0, ViewBuffer);
 }

@@ -31,6 +31,8 @@ platform::Bitmap ViewBuffer;
 
 namespace {
 
+unsigned generation = 0;
+
 platform::Bitmap LoadSheet(const char* name) {
     return platform::LoadBmp(GamePath(std::string("BMP/") + name));
 }
@@ -62,7 +64,10 @@ void Reset(platform::ImageList& list, int w, int h, bool masked) {
 
 }  // namespace
 
+unsigned SheetGeneration() { return generation; }
+
 void LoadGameBitmaps(const std::function<void()>& step) {
+    ++generation;
     auto Step = [&] {
         if (step) step();
     };
@@ -125,6 +130,7 @@ void LoadGameBitmaps(const std::function<void()>& step) {
 }
 
 void LoadTerrainTiles(int region) {
+    ++generation;
     TerrainTileList = platform::ImageList(CellSize, CellSize, true);
     const platform::Bitmap sheet = LoadSheet("MR_TEX.BMP");
     const int top = (region - 1) * 43;
@@ -135,6 +141,7 @@ void LoadTerrainTiles(int region) {
 }
 
 void CopyMarkerImages() {
+    ++generation;
     MarkerCopyList.Clear();
     MarkerCopyList.SetSize(CellSize, CellSize);
     MarkerCopyList.SetMasked(false);

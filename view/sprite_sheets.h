@@ -41,3 +41,7 @@ void CopyMarkerImages();
 
 // New CellBitmap (one cell, brush red) and ViewBuffer (the whole view, opaque).
 void CreateViewBuffers();
+
+// Moves on at every load that changes the lists above (they change through these loads only):
+// pictures composed from the lists before are stale when it has moved.
+unsigned SheetGeneration();

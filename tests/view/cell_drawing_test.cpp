@@ -142,6 +142,29 @@ TEST_F(CellDrawingTest, MarkerPiecesNameTheirPictureAndType) {
     }
 }
 
+TEST_F(CellDrawingTest, RepaintsFollowTheRegionTheNationsAndTheViewMode) {
+    for (int round = 0; round < 2; ++round) {
+        LoadTerrainTiles(2);
+        Check(1200, 1, 1, {{2, 2, &TerrainTileList, 11}});
+        EXPECT_EQ(CellBitmap.Pixel(2, 2), synthetic::CellColour(synthetic::kTex, 34 + 11));
+        LoadTerrainTiles(1);
+        Check(1200, 1, 1, {{2, 2, &TerrainTileList, 11}});
+        EXPECT_EQ(CellBitmap.Pixel(2, 2), synthetic::CellColour(synthetic::kTex, 11));
+        PlayerNation = 2;
+        Check(3700, 1, 1, {{2, 2, &SmallFlagList, 1}});
+        PlayerNation = 1;
+        Check(3700, 1, 1, {{2, 2, &SmallFlagList, 0}});
+        Check(3700, 2, 2, {{35, 35, &MarkerCopyList, SeaTileVariant(2, 2)}});
+        StrategicViewShown = true;
+        Check(3700, 2, 2, {{35, 35, &MarkerCopyList, 5}});
+        MapWidth = 24;
+        Check(37030, 2, 2, {{30, 2, &PatternList, 1}});
+        MapWidth = 96;
+        Check(37030, 2, 2, {{30, 2, &PatternList, 2}});
+        StrategicViewShown = false;
+    }
+}
+
 TEST_F(CellDrawingTest, KeepsThePenColourAndLeavesTheDotsBrush) {
     platform::Canvas& canvas = CellBitmap.GetCanvas();
     canvas.GetPen().color = kGreen;
@@ -152,6 +175,11 @@ TEST_F(CellDrawingTest, KeepsThePenColourAndLeavesTheDotsBrush) {
     EXPECT_EQ(canvas.GetBrush().style, platform::BrushStyle::kSolid);
     DrawCell(0, 3, 3);
     EXPECT_EQ(canvas.GetPen().color, kGreen);
+    // The same again, now that the picture is known.
+    canvas.GetBrush().color = kWhite;
+    DrawCell(3751, 3, 3);
+    EXPECT_EQ(canvas.GetPen().color, kGreen);
+    EXPECT_EQ(canvas.GetBrush().color, kNavy);
 }
 
 }  // namespace

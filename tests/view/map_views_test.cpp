@@ -105,6 +105,25 @@ TEST_F(MapViewsTest, StrategicViewStaysOnTheMap) {
     EXPECT_EQ(Part(Ekr(), 0, 27 * 21, 21, 21), sea);      // (4, 118)
 }
 
+TEST_F(MapViewsTest, StrategicRepaintsFollowTheRegionAndTheMapSide) {
+    StrategicViewShown = true;
+    MapObjectLayer[1][1] = 1200;
+    MapObjectLayer[2][1] = 10;
+    for (int round = 0; round < 2; ++round) {
+        LoadTerrainTiles(2);
+        DrawStrategicMap();
+        EXPECT_EQ(Part(Ekr(), 0, 0, 21, 21), Strategic(1200, 1, 1, 21));
+        LoadTerrainTiles(1);
+        DrawStrategicMap();
+        EXPECT_EQ(Part(Ekr(), 0, 0, 21, 21), Strategic(1200, 1, 1, 21));
+        EXPECT_EQ(Part(Ekr(), 21, 0, 21, 21), Strategic(10, 2, 1, 21));
+        MapHeight = 24;
+        DrawStrategicMap();
+        EXPECT_EQ(Part(Ekr(), 30, 0, 30, 30), Strategic(10, 2, 1, 30));
+        MapHeight = 96;
+    }
+}
+
 TEST_F(MapViewsTest, RangeCircleIsDrawnAfterATacticalRepaintWhileShown) {
     static std::uint16_t drawnFor;
     drawnFor = 0;
