@@ -1,0 +1,136 @@
+#include "data/art/icons.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "data/art/sheet.h"
+#include "data/art/top_view.h"
+
+namespace art {
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+const Vec kDirection[8] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+
+// Top-left corners of the class badge that the icon must leave free, by heading.
+const Vec kShipBadge[8] = {{13, 3}, {28, 8}, {28, 30}, {28, 26}, {13, 3}, {28, 8}, {28, 4}, {28, 26}};
+const Vec kPlaneBadge[8] = {{0, 29}, {0, 0}, {0, 29}, {0, 0}, {0, 0}, {14, 29}, {0, 29}, {14, 29}};
+
+// Where a ship sits across its heading so that it clears the badge.
+Vec ShipShift(int h) {
+  switch (h) {
+    case 0: case 4: return {0, 4};
+    case 2: case 6: return {-4, 0};
+    case 1: case 5: return {-2, 2};
+    default: return {-2, -2};
+  }
+}
+
+Vec PlaneCentre(int h) {
+  Vec badge = kPlaneBadge[h] + Vec{7, 5};
+  Vec d = Vec{21, 22} - badge;
+  double len = std::hypot(d.x, d.y);
+  return Vec{21, 22} + d * (3.0 / len);
+}
+
+const UnitLook* UnitOfRow(int row) {
+  for (const auto& u : AllUnits())
+    if (u.icon_row == row && u.kind != UnitKind::Battery) return &u;
+  return nullptr;
+}
+
+const UnitLook* BowUnitOfRow(int row) {
+  const UnitLook* u = UnitOfRow(row);
+  if (u) return u;
+  u = UnitOfRow(row - 1);
+  return u && u->TwoCell() ? u : nullptr;
+}
+
+void DrawUnit(Layer& l, const UnitLook& u, const Xf& xf, const Palette& pal, bool fade) {
+  switch (u.kind) {
+    case UnitKind::Ship: DrawShipTop(l, u.ship, xf, pal, fade); break;
+    case UnitKind::Plane: DrawPlaneTop(l, u.plane, xf, pal); break;
+    case UnitKind::Battery: DrawBatteryTop(l, u.battery, xf, pal); break;
+  }
+}
+
+}  // namespace
+
+Pose PoseUnit(const UnitLook& u, int h, const Palette& pal) {
+  Xf turn = Xf::Rotate(h * Pi / 4);
+  if (!u.TwoCell()) {
+    Pose p{Layer(Cell, Cell)};
+    Vec c = u.kind == UnitKind::Plane ? PlaneCentre(h) : Vec{21, 21} + ShipShift(h);
+    if (u.kind == UnitKind::Battery) c = {21, 23};
+    DrawUnit(p.canvas, u, turn.Then(Xf::Translate(c.x, c.y)), pal, false);
+    return p;
+  }
+  Vec d = kDirection[h];
+  int w = d.x != 0 ? 2 * Cell : Cell, ht = d.y != 0 ? 2 * Cell : Cell;
+  Pose p{Layer(w, ht)};
+  Vec joint{w / 2.0, ht / 2.0};
+  if (d.x == 0 || d.y == 0) joint = joint + ShipShift(h);
+  DrawUnit(p.canvas, u, turn.Then(Xf::Translate(joint.x, joint.y)), pal, true);
+  p.bow_x = d.x > 0 ? Cell : 0;
+  p.stern_x = d.x < 0 ? Cell : 0;
+  p.bow_y = d.y > 0 ? Cell : 0;
+  p.stern_y = d.y < 0 ? Cell : 0;
+  return p;
+}
+
+Layer IconCell(int row, int h, Side side) {
+  const Palette& pal = PaletteOf(side);
+  if (row == 25) {
+    Layer l(Cell, Cell);
+    if (side != Side::Computer || h > 2) return l;
+    static const int kBatteryOfColumn[3] = {106, 103, 100};
+    Pose p = PoseUnit(UnitOfType(kBatteryOfColumn[h]), 7, pal);
+    return std::move(p.canvas);
+  }
+  const UnitLook* u = BowUnitOfRow(row);
+  if (!u) return Layer(Cell, Cell);
+  Pose p = PoseUnit(*u, h, pal);
+  if (!u->TwoCell()) return std::move(p.canvas);
+  bool stern = u->icon_row != row;
+  return stern ? Crop(p.canvas, p.stern_x, p.stern_y, Cell, Cell) : Crop(p.canvas, p.bow_x, p.bow_y, Cell, Cell);
+}
+
+Layer CornerPiece(int group, int corner) {
+  static const int kTypeOfGroup[4] = {76, 63, 53, 73};
+  const UnitLook& u = UnitOfType(kTypeOfGroup[group]);
+  // Corners 2 and 4 lie beside a ship heading south-east, 1 and 3 beside one heading south-west.
+  int h = (corner == 2 || corner == 4) ? 1 : 3;
+  Pose p = PoseUnit(u, h, PaletteOf(Side::Neutral));
+  int x = 0, y = 0;  // quadrant of the canvas holding the neighbour cell
+  if (h == 1) {
+    x = corner == 2 ? 0 : Cell;
+    y = corner == 2 ? Cell : 0;
+  } else {
+    x = corner == 3 ? 0 : Cell;
+    y = corner == 3 ? 0 : Cell;
+  }
+  return Crop(p.canvas, x, y, Cell, Cell);
+}
+
+void WriteIconSheets(const std::filesystem::path& dir) {
+  struct Part {
+    const char* name;
+    int first, rows;
+  };
+  const Part parts[3] = {{"MR_OBJ", 0, 16}, {"MR_OBJ2", 16, 17}, {"MR_OBJ3", 33, 8}};
+  for (Side side : {Side::Player, Side::Computer})
+    for (const Part& part : parts) {
+      Sheet sheet(8, part.rows, Cell, Cell, true);
+      for (int r = 0; r < part.rows; ++r)
+        for (int h = 0; h < 8; ++h) sheet.Put(h, r, IconCell(part.first + r, h, side));
+      sheet.Save(dir / (std::string(part.name) + (side == Side::Computer ? "pc" : "") + ".BMP"));
+    }
+  Sheet corners(4, 4, Cell, Cell, true);
+  for (int g = 0; g < 4; ++g)
+    for (int k = 1; k <= 4; ++k) corners.Put(k - 1, g, CornerPiece(g, k));
+  corners.Save(dir / "MR_COSAK.BMP");
+}
+
+}  // namespace art

@@ -1,0 +1,32 @@
+// The map icons of the units: one sheet row per icon row, one column per heading (0 east,
+// clockwise); two-cell ships have a bow row and a stern row that join across the cells.
+#pragma once
+
+#include <filesystem>
+
+#include "data/art/palette.h"
+#include "data/art/raster.h"
+#include "data/art/units.h"
+
+namespace art {
+
+constexpr int Cell = 42;
+constexpr int IconRows = 41;
+
+// One unit turned to a heading, composed on the cells it covers.
+struct Pose {
+  Layer canvas;    // one cell, or two cells with the joint in the middle
+  int bow_x = 0, bow_y = 0, stern_x = 0, stern_y = 0;  // cell corners in the canvas
+};
+Pose PoseUnit(const UnitLook& u, int heading, const Palette& pal);
+
+// The cell picture of icon row `row` (0..40) and heading; empty where the sheet has none.
+Layer IconCell(int row, int heading, Side side);
+
+// The corner piece of class group g (0..3) in corner k (1 top-left .. 4 bottom-left).
+Layer CornerPiece(int group, int corner);
+
+// MR_OBJ, MR_OBJ2, MR_OBJ3 and their pc twins, and MR_COSAK, into the BMP folder.
+void WriteIconSheets(const std::filesystem::path& bmp_dir);
+
+}  // namespace art
