@@ -28,11 +28,11 @@ Vec ShipShift(int h) {
   }
 }
 
-Vec PlaneCentre(int h) {
-  Vec badge = kPlaneBadge[h] + Vec{7, 5};
-  Vec d = Vec{21, 22} - badge;
-  double len = std::hypot(d.x, d.y);
-  return Vec{21, 22} + d * (3.0 / len);
+bool CoversBadge(const Layer& l, Vec badge) {
+  for (int y = int(badge.y); y < std::min(Cell, int(badge.y) + 12); ++y)
+    for (int x = int(badge.x); x < int(badge.x) + 14; ++x)
+      if (l.Alpha(x, y) >= 0.5) return true;
+  return false;
 }
 
 const UnitLook* UnitOfRow(int row) {
@@ -60,10 +60,21 @@ void DrawUnit(Layer& l, const UnitLook& u, const Xf& xf, const Palette& pal, boo
 
 Pose PoseUnit(const UnitLook& u, int h, const Palette& pal) {
   Xf turn = Xf::Rotate(h * Pi / 4);
+  if (u.kind == UnitKind::Plane) {
+    // Away from the badge corner, as far as the plane needs; smaller if that is not enough.
+    Vec badge = kPlaneBadge[h], away = Vec{21, 22} - (badge + Vec{7, 5});
+    away = away * (1 / std::hypot(away.x, away.y));
+    for (double size = 1; size > 0.6; size -= 0.05)
+      for (double shift = 2; shift <= 9; shift += 0.5) {
+        Pose p{Layer(Cell, Cell)};
+        Vec c = Vec{21, 22} + away * shift;
+        DrawUnit(p.canvas, u, Xf::Scale(size, size).Then(turn).Then(Xf::Translate(c.x, c.y)), pal, false);
+        if (!CoversBadge(p.canvas, badge)) return p;
+      }
+  }
   if (!u.TwoCell()) {
     Pose p{Layer(Cell, Cell)};
-    Vec c = u.kind == UnitKind::Plane ? PlaneCentre(h) : Vec{21, 21} + ShipShift(h);
-    if (u.kind == UnitKind::Battery) c = {21, 23};
+    Vec c = u.kind == UnitKind::Battery ? Vec{21, 23} : Vec{21, 21} + ShipShift(h);
     DrawUnit(p.canvas, u, turn.Then(Xf::Translate(c.x, c.y)), pal, false);
     return p;
   }

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "data/art/icons.h"
+#include "data/art/side_view.h"
+#include "data/art/symbols.h"
 #include "data/art/terrain.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
     std::filesystem::path game = argv[1];
     art::WriteIconSheets(game / "BMP");
     art::WriteTerrainSheets(game / "BMP");
+    art::WriteSymbolSheets(game / "BMP");
+    art::WriteSideViews(game / "BMP");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_art: %s\n", e.what());
     return 1;

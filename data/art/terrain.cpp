@@ -99,16 +99,34 @@ double Height(int corners, int variant, bool islet, double x, double y) {
   return f + Wiggle(x, y, variant);
 }
 
+// Signed distance in pixels from the coast line (land positive), from the height and its
+// slope. Near an edge it is taken along the edge, where the height is the straight blend of
+// the two corners that the neighbouring cell shares, so both cells agree there.
+double CoastDistance(int corners, int variant, bool islet, double x, double y) {
+  auto h = [&](double px, double py) { return Height(corners, variant, islet, px, py); };
+  double gx = h(x + 0.5, y) - h(x - 0.5, y), gy = h(x, y + 0.5) - h(x, y - 0.5);
+  double inside = h(x, y) / std::max(0.02, std::hypot(gx, gy));
+  double to_edge[4] = {x, Cell - x, y, Cell - y};
+  int e = 0;
+  for (int k = 1; k < 4; ++k)
+    if (to_edge[k] < to_edge[e]) e = k;
+  double w = std::clamp(to_edge[e] / 6, 0.0, 1.0);
+  if (w >= 1) return inside;
+  // The height on the nearest edge at this point, and its slope along that edge.
+  double ex = e == 0 ? 0 : e == 1 ? Cell : x, ey = e == 2 ? 0 : e == 3 ? Cell : y;
+  double on = h(ex, ey);
+  double slope = e < 2 ? h(ex, ey + 0.5) - h(ex, ey - 0.5) : h(ex + 0.5, ey) - h(ex - 0.5, ey);
+  double along = std::abs(slope) < 1e-4 ? (on > 0 ? 50.0 : -50.0) : on / std::abs(slope);
+  return along * (1 - w) + inside * w;
+}
+
 Layer Piece(int corners, int variant, bool islet) {
   Layer l(Cell, Cell);
   for (int y = 0; y < Cell; ++y)
     for (int x = 0; x < Cell; ++x) {
       double px = x + 0.5, py = y + 0.5;
       double h = Height(corners, variant, islet, px, py);
-      // Distance to the coast line in pixels, from the height and its slope.
-      double gx = Height(corners, variant, islet, px + 0.5, py) - Height(corners, variant, islet, px - 0.5, py);
-      double gy = Height(corners, variant, islet, px, py + 0.5) - Height(corners, variant, islet, px, py - 0.5);
-      double d = h / std::max(0.02, std::hypot(gx, gy));
+      double d = CoastDistance(corners, variant, islet, px, py);
       if (d < -4.5) continue;  // open water shows the sea tile under it
       Colour c;
       if (d < -0.7) {
