@@ -186,6 +186,7 @@ bool RunMissionSetup() {
         PlacePortArtillery(MissionRecord.artilleryPercent, MissionRecord.artilleryKinds);
     } catch (const std::exception& e) {
         Report(std::string("Mission set-up failed: ") + e.what());
+        ClearGameState();  // nothing half made survives into the next choice
         return false;
     }
     return true;

@@ -56,8 +56,9 @@ void MissionSetup();
 // The set-up that the mission introduction runs on its first activation for a mission
 // (GameTime 0, no game loaded, SetupDone 0): finds the campaign's scenario, reads the record,
 // loads the map in a campaign, creates and places the forces when that has not been done yet,
-// and places the port artillery. MissionResult starts at 0. False (the player was told, and
-// play should return to the menu) when the scenario is unknown or a file is missing or faulty.
+// and places the port artillery. MissionResult starts at 0. False when the scenario is unknown
+// or a file is missing or faulty: the player was told, the game state is cleared, and play
+// should return to the menu.
 bool RunMissionSetup();
 
 // A whole set-up without windows for the scenario with this code, as the scenario choice and
