@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,17 @@
 
 namespace {
 
-// Draws of one random search before it falls back to taking candidates in order. Every draw
-// reseeds from the clock, so draws within one millisecond repeat; the bound only keeps a
-// search without candidates (or on a stopped clock) from running for ever.
-constexpr int kDrawLimit = 2000;
+// Draws of one random search before it lists the candidates that are left and draws among
+// them. Every attempt reseeds from the clock, so attempts within one millisecond repeat; the
+// bound keeps a search without candidates (or on a stopped clock) from running for ever.
+constexpr int kDrawLimit = 200;
+
+// One of the listed candidates, drawn without a reseed; nothing when the list is empty.
+template <typename T>
+std::optional<T> DrawAmong(const std::vector<T>& candidates) {
+    if (candidates.empty()) return std::nullopt;
+    return candidates[Random(static_cast<std::uint32_t>(candidates.size()))];
+}
 
 bool OnMap(int x, int y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
 bool Occupied(int x, int y) { return IsObjectValue(MapObjectLayer[x][y]); }
@@ -78,17 +86,13 @@ int DrawGroupZone(const std::array<int, MaxZones + 1>& placedIn, int quota) {
         }
         if (z != 0 && placedIn[z] < quota) return z;
     }
-    // In order: the first zone below its quota, else the least filled one.
-    int best = 0;
-    for (int z = 5; z <= ZoneCount + 4 && z <= MaxZones; ++z) {
-        if (!GroupZoneCandidate(z)) continue;
-        if (placedIn[z] < quota) return z;
-        if (best == 0 || placedIn[z] < placedIn[best]) best = z;
-    }
-    return best;
+    std::vector<int> below;
+    for (int z = 5; z <= ZoneCount + 4 && z <= MaxZones; ++z)
+        if (GroupZoneCandidate(z) && placedIn[z] < quota) below.push_back(z);
+    return DrawAmong(below).value_or(0);
 }
 
-// A cell for a group ship within r of (cx, cy): random draws first, then the nearest in order.
+// A cell for a group ship within r of (cx, cy).
 bool FindGroupCell(int cx, int cy, int r, std::uint8_t type, int& x, int& y) {
     for (int attempt = 0; attempt < kDrawLimit; ++attempt) {
         Randomize();
@@ -100,15 +104,15 @@ bool FindGroupCell(int cx, int cy, int r, std::uint8_t type, int& x, int& y) {
         y = cy + sy * dy;
         if (GroupCellFits(x, y, type)) return true;
     }
-    for (int d = 0; d < r; ++d)
-        for (int dy = -d; dy <= d; ++dy)
-            for (int dx = -d; dx <= d; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) != d) continue;
-                x = cx + dx;
-                y = cy + dy;
-                if (GroupCellFits(x, y, type)) return true;
-            }
-    return false;
+    std::vector<MapCell> cells;
+    for (int dy = -(r - 1); dy <= r - 1; ++dy)
+        for (int dx = -(r - 1); dx <= r - 1; ++dx)
+            if (GroupCellFits(cx + dx, cy + dy, type)) cells.push_back({cx + dx, cy + dy});
+    const std::optional<MapCell> cell = DrawAmong(cells);
+    if (!cell) return false;
+    x = cell->x;
+    y = cell->y;
+    return true;
 }
 
 bool GarrisonCandidate(int k) {
@@ -256,8 +260,12 @@ void GarrisonEnemyPorts() {
                 const int c = 1 + static_cast<int>(Random(GroupCount));
                 if (GarrisonCandidate(c)) k = c;
             }
-            for (int c = 1; c <= GroupCount && k == 0; ++c)
-                if (GarrisonCandidate(c)) k = c;
+            if (k == 0) {
+                std::vector<int> candidates;
+                for (int c = 1; c <= GroupCount; ++c)
+                    if (GarrisonCandidate(c)) candidates.push_back(c);
+                k = DrawAmong(candidates).value_or(0);
+            }
         }
         if (k == 0) {
             Note("port " + std::to_string(p) + ": no unplaced group can garrison it");
@@ -341,13 +349,16 @@ void PlaceAirUnitAtPort(std::uint16_t object, int k) {
         cell = PickCellNear(PortList[p].x, PortList[p].y, 3);
         if (cell.x > 0) port = p;
     }
-    // In port order: a port of its own first, then any port of the side.
-    for (int pass = 0; pass < 2 && port == 0; ++pass)
-        for (int p = 1; p <= PortCount() && port == 0; ++p) {
-            if (PortList[p].owner != side || (pass == 0 && !portFree(p))) continue;
-            cell = PickCellNear(PortList[p].x, PortList[p].y, 3);
-            if (cell.x > 0) port = p;
-        }
+    // The ports with a free land cell near them: one of its own first, else any of the side.
+    for (int pass = 0; pass < 2 && port == 0; ++pass) {
+        std::vector<int> ports;
+        for (int p = 1; p <= PortCount(); ++p)
+            if (PortList[p].owner == side && (pass == 1 || portFree(p)) &&
+                PickCellNear(PortList[p].x, PortList[p].y, 3).x > 0)
+                ports.push_back(p);
+        port = DrawAmong(ports).value_or(0);
+        if (port != 0) cell = PickCellNear(PortList[port].x, PortList[port].y, 3);
+    }
     if (port == 0) {
         Note(Unit(object) + ": no free land cell within 3 of its side's ports; the aircraft is not placed");
         return;

@@ -1,8 +1,8 @@
 // Placement of the forces at mission set-up: the player's fixed units, computer groups in
 // random sea zones, garrisons in the computer's ports, aircraft beside friendly ports, and the
 // two special units' names. Every random search gives up after a bounded number of draws,
-// then takes the first candidate in order, and skips the unit with a set-up note when there
-// is none.
+// then lists the candidates that are left and draws among them, and skips the unit with a
+// set-up note when there is none.
 #pragma once
 #include <cstdint>
 
