@@ -17,7 +17,7 @@ bool StrategicViewShown = false;
 namespace {
 
 platform::Bitmap offscreen;
-platform::Canvas* mapCanvas = nullptr;
+platform::Control* mapBox = nullptr;
 void (*rangeCircleDrawer)(std::uint16_t) = nullptr;
 
 // Strategic pictures of terrain values without corner pieces, already shrunk to their cell.
@@ -58,9 +58,9 @@ platform::Bitmap& OffscreenMapView() {
     return offscreen;
 }
 
-platform::Canvas& MapViewCanvas() { return mapCanvas ? *mapCanvas : OffscreenMapView().GetCanvas(); }
+platform::Canvas& MapViewCanvas() { return mapBox ? mapBox->Canvas() : OffscreenMapView().GetCanvas(); }
 
-void SetMapViewCanvas(platform::Canvas* canvas) { mapCanvas = canvas; }
+void SetMapViewBox(platform::Control* ekr) { mapBox = ekr; }
 
 void SetRangeCircleDrawer(void (*draw)(std::uint16_t)) { rangeCircleDrawer = draw; }
 

@@ -6,15 +6,16 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/window.h"
 
 // True while the strategic view is shown; the view switch sets it with the caption of its
 // button, and cell drawing picks its sea tiles and land patterns by it.
 extern bool StrategicViewShown;
 
-// The canvas of EKR that the views draw on. Until the main window hands in the canvas of its
-// paint box, the views draw on an off-screen surface of the view's size.
+// The paint box EKR that the views draw on. Until the main window hands in its own, the views
+// draw on an off-screen surface of the view's size.
+void SetMapViewBox(platform::Control* ekr);  // nullptr: the off-screen surface again
 platform::Canvas& MapViewCanvas();
-void SetMapViewCanvas(platform::Canvas* canvas);  // nullptr: the off-screen surface again
 platform::Bitmap& OffscreenMapView();
 
 // The strategic scale: cells of `cellPixels` pixels, `factor` times as many as the tactical

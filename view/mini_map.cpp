@@ -16,8 +16,8 @@ using namespace platform::colors;
 constexpr int kPanel = 200;
 
 platform::Bitmap offscreenWindow;
-platform::Canvas* windowCanvas = nullptr;
-platform::Canvas* boxCanvas = nullptr;
+platform::Control* windowControl = nullptr;
+platform::Control* boxControl = nullptr;
 platform::Canvas offscreenBox;
 
 bool InLayers(int x, int y) { return x >= 1 && x <= 100 && y >= 1 && y <= 100; }
@@ -57,17 +57,17 @@ platform::Bitmap& OffscreenMainWindow() {
     return offscreenWindow;
 }
 
-void SetMiniMapCanvases(platform::Canvas* window, platform::Canvas* box) {
-    windowCanvas = window;
-    boxCanvas = box;
+void SetMiniMapControls(platform::Control* window, platform::Control* box) {
+    windowControl = window;
+    boxControl = box;
 }
 
 platform::Canvas& MiniMapWindowCanvas() {
-    return windowCanvas ? *windowCanvas : OffscreenMainWindow().GetCanvas();
+    return windowControl ? windowControl->Canvas() : OffscreenMainWindow().GetCanvas();
 }
 
 platform::Canvas& MiniMapBoxCanvas() {
-    if (boxCanvas) return *boxCanvas;
+    if (boxControl) return boxControl->Canvas();
     offscreenBox.SetTarget(&OffscreenMainWindow());
     return offscreenBox;
 }
@@ -81,9 +81,12 @@ void LayoutMiniMap() {
     MiniOffsetY = static_cast<std::uint8_t>((kPanel - s * MapHeight) / 2);
     MiniMapBox = platform::Rect::FromSize(592 + MiniOffsetX, 3 + MiniOffsetY, MapWidth * s,
                                           MapHeight * s);
-    platform::Canvas& box = MiniMapBoxCanvas();
-    box.SetOrigin({MiniMapBox.left, MiniMapBox.top});
-    box.SetClipRect(MiniMapBox);
+    if (boxControl) {
+        boxControl->SetBounds(MiniMapBox.left, MiniMapBox.top, MiniMapBox.Width(), MiniMapBox.Height());
+    } else {
+        offscreenBox.SetOrigin({MiniMapBox.left, MiniMapBox.top});
+        offscreenBox.SetClipRect(MiniMapBox);
+    }
 }
 
 void DrawMiniMap() {

@@ -6,6 +6,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/geometry.h"
+#include "platform/window.h"
 
 // MiniCellSize, MiniOffsetX and MiniOffsetY live with the game variables (a reset clears them).
 
@@ -17,10 +18,10 @@ int MiniCellSizeFor(int n, int current);
 // Where SMPBox lies on the main window, set by LayoutMiniMap.
 extern platform::Rect MiniMapBox;
 
-// The canvases the mini-map draws on: the main window's and SMPBox's (whose origin and clip
-// LayoutMiniMap sets to MiniMapBox). Until the main window hands in its own, both draw on an
-// off-screen surface of the window's size.
-void SetMiniMapCanvases(platform::Canvas* window, platform::Canvas* box);
+// What the mini-map draws on: the main window and its paint box SMPBox, which LayoutMiniMap
+// places. Until the main window hands in its own, both draw on an off-screen surface of the
+// window's size.
+void SetMiniMapControls(platform::Control* window, platform::Control* box);
 platform::Canvas& MiniMapWindowCanvas();
 platform::Canvas& MiniMapBoxCanvas();
 platform::Bitmap& OffscreenMainWindow();

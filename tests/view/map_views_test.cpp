@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app.h"
+#include "platform/widgets.h"
 #include "state/hooks.h"
 #include "tests/view/view_fixture.h"
 #include "view/cell_drawing.h"
@@ -157,19 +159,26 @@ TEST_F(MapViewsTest, HooksDrawCellsOntoTheTacticalViewOnly) {
     EXPECT_EQ(Ekr(), platform::Bitmap(588, 588, kFuchsia));
 }
 
-TEST_F(MapViewsTest, ViewsDrawOnTheCanvasHandedIn) {
-    platform::Bitmap screen(800, 600, kFuchsia);
-    platform::Canvas ekr(&screen);
-    ekr.SetOrigin({1, 1});
-    ekr.SetClipRect({1, 1, 589, 589});
-    SetMapViewCanvas(&ekr);
-    MapObjectLayer[1][1] = 37000;
-    DrawMapView();
-    SetMapViewCanvas(nullptr);
-    DrawCell(37000, 1, 1);
-    EXPECT_EQ(Part(screen, 1, 1, 42, 42), CellBitmap);
-    EXPECT_EQ(screen.Pixel(0, 0), kFuchsia);
-    EXPECT_EQ(screen.Pixel(589, 589), kFuchsia);
+TEST_F(MapViewsTest, ViewsDrawOnThePaintBoxHandedIn) {
+    platform::App().Reset();
+    {
+        platform::Form window;
+        window.SetBounds(0, 0, 800, 600);
+        platform::PaintBox ekr(&window);
+        ekr.SetBounds(1, 1, 588, 588);
+        window.Surface().Fill(kFuchsia);
+        SetMapViewBox(&ekr);
+        MapObjectLayer[1][1] = 37000;
+        DrawMapView();
+        SetMapViewBox(nullptr);
+        DrawCell(37000, 1, 1);
+        EXPECT_EQ(Part(window.Surface(), 1, 1, 42, 42), CellBitmap);
+        EXPECT_EQ(window.Surface().Pixel(0, 0), kFuchsia);
+        EXPECT_EQ(window.Surface().Pixel(589, 589), kFuchsia);
+        DrawCell(0, 14, 14);
+        EXPECT_EQ(window.Surface().Pixel(588, 588), CellBitmap.Pixel(41, 41));
+    }
+    platform::App().Reset();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app.h"
+#include "platform/widgets.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -11,7 +13,7 @@ using namespace platform::colors;
 class MiniMapTest : public ViewTest {
 protected:
     MiniMapTest() {
-        SetMiniMapCanvases(nullptr, nullptr);
+        SetMiniMapControls(nullptr, nullptr);
         OffscreenMainWindow().Fill(kWhite);
     }
     static platform::Bitmap& Window() { return OffscreenMainWindow(); }
@@ -218,19 +220,29 @@ TEST_F(MiniMapTest, StepsRepaintTheOldCellAndShowWhatStandsOnTheNew) {
     EXPECT_EQ(Fill(41, 40), kNavy);
 }
 
-TEST_F(MiniMapTest, DrawsOnTheCanvasesHandedIn) {
-    platform::Bitmap screen(800, 600, kWhite);
-    platform::Canvas window(&screen);
-    platform::Canvas box(&screen);
-    SetMiniMapCanvases(&window, &box);
-    Layout(96, 96);
-    MapObjectLayer[1][1] = 37000;
-    DrawMiniMap();
-    SetMiniMapCanvases(nullptr, nullptr);
-    EXPECT_EQ(screen.Pixel(591, 3), kNavy);
-    EXPECT_EQ(screen.Pixel(597, 8), kGreen);
-    EXPECT_EQ(screen.Pixel(599, 9), kBlue);
-    EXPECT_EQ(Window().Pixel(597, 8), kWhite);
+TEST_F(MiniMapTest, DrawsOnTheWindowAndPaintBoxHandedIn) {
+    platform::App().Reset();
+    {
+        platform::Form window;
+        window.SetBounds(0, 0, 800, 600);
+        platform::PaintBox box(&window);
+        window.Surface().Fill(kWhite);
+        SetMiniMapControls(&window, &box);
+        Layout(60, 42);
+        EXPECT_EQ(box.Left(), 602);
+        EXPECT_EQ(box.Top(), 40);
+        EXPECT_EQ(box.Width(), 180);
+        EXPECT_EQ(box.Height(), 126);
+        MapObjectLayer[2][2] = 37000;
+        DrawMiniMap();
+        SetMiniMapControls(nullptr, nullptr);
+        const platform::Bitmap& screen = window.Surface();
+        EXPECT_EQ(screen.Pixel(591, 3), kNavy);
+        EXPECT_EQ(screen.Pixel(602 + 4, 40 + 4), kGreen);
+        EXPECT_EQ(screen.Pixel(602 + 7, 40 + 7), kBlue);
+        EXPECT_EQ(Window().Pixel(602 + 4, 40 + 4), kWhite);
+    }
+    platform::App().Reset();
 }
 
 }  // namespace

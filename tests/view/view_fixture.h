@@ -43,7 +43,7 @@ protected:
         PlayerNation = 1;
         ComputerNation = 4;
         StrategicViewShown = false;
-        SetMapViewCanvas(nullptr);
+        SetMapViewBox(nullptr);
         CreateViewBuffers();
         OffscreenMapView().Fill(platform::colors::kWhite);
     }
