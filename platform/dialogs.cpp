@@ -105,8 +105,8 @@ int MessageBox(const std::string& text, const std::string& caption, MessageButto
     if (buttons == MessageButtons::Ok) {
         add("OK", mrOk);
     } else {
-        add("&Yes", mrYes);
-        add("&No", mrNo);
+        add("Yes", mrYes);
+        add("No", mrNo);
     }
     keys.front()->SetFocus();
     box.OnKeyDown = [&](Control&, int& key, ShiftState) {
@@ -182,7 +182,7 @@ bool RunFileDialog(FileDialog& d, bool saving) {
     Button ok(&box), cancel(&box);
     ok.SetFont(DialogFont());
     cancel.SetFont(DialogFont());
-    ok.SetCaption(saving ? "&Save" : "&Open");
+    ok.SetCaption(saving ? "Save" : "Open");
     cancel.SetCaption("Cancel");
     ok.SetBounds(246, 290, 75, 23);
     cancel.SetBounds(333, 290, 75, 23);

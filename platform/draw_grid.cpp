@@ -63,14 +63,14 @@ void DrawGrid::SetRowCount(int n) {
 void DrawGrid::SetFixedRows(int n) {
     fixedRows_ = std::clamp(n, 0, RowCount() - 1);
     row_ = std::max(row_, fixedRows_);
-    topRow_ = std::max(topRow_, fixedRows_);
+    topRow_ = fixedRows_;
     Invalidate();
 }
 
 void DrawGrid::SetFixedCols(int n) {
     fixedCols_ = std::clamp(n, 0, ColCount() - 1);
     col_ = std::max(col_, fixedCols_);
-    leftCol_ = std::max(leftCol_, fixedCols_);
+    leftCol_ = fixedCols_;
     Invalidate();
 }
 
@@ -273,7 +273,10 @@ void DrawGrid::Paint(platform::Canvas& c) {
                 c.FillRect({cell.left, cell.bottom, cell.right + gridLine_, cell.bottom + gridLine_});
             }
             if (OnDrawCell) {
+                // As the handler finds it: the cell's colour in the brush, the grid's font.
                 own.SetClipRect(inner);
+                own.SetBrush({fill, BrushStyle::kSolid});
+                own.SetFont(Font());
                 OnDrawCell(*this, col, r, cell, st);
                 own.SetClipRect(keepClip);
             }

@@ -168,6 +168,7 @@ platform::Canvas& Control::Canvas() {
     if (!canvas_) {
         canvas_ = std::make_unique<platform::Canvas>();
         canvas_->SetFont(font_);
+        canvas_->SetBrush({color_, BrushStyle::kSolid});
     }
     AttachCanvas();
     return *canvas_;

@@ -1,0 +1,135 @@
+// Message boxes and the open and save dialogs inside the game screen.
+#include <filesystem>
+#include <fstream>
+
+#include "platform/dialogs.h"
+#include "tests/platform/ui_fixture.h"
+
+namespace platform {
+namespace {
+
+struct DialogTest : UiTest {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "broadside_dialog_test";
+    DialogTest() {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "SAVE");
+        std::ofstream(dir / "SAVE" / "Coral Sea T4.sav") << "x";
+        std::filesystem::create_directories(dir / "SAVE" / "old");
+    }
+    ~DialogTest() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(DialogTest, AYesNoBoxAnswersByButtonOrKey) {
+    Form f;
+    f.Show();
+    struct Case {
+        std::function<void()> input;
+        int result;
+    } cases[] = {
+        {[&] { backend.Press(KeyEnter); }, mrYes},
+        {[&] { backend.Press('N'); }, mrNo},
+        {[&] { backend.Press(KeyEscape); }, mrNo},
+        {[&] {
+             backend.Then([&] {
+                 Button* no = Find<Button>(*App().ActiveForm(), "No");
+                 ASSERT_NE(no, nullptr);
+                 backend.Click(*no);
+             });
+         },
+         mrNo},
+    };
+    for (auto& c : cases) {
+        c.input();
+        EXPECT_EQ(MessageBox("Overwrite?", "Save", MessageButtons::YesNo, MessageIcon::Question), c.result);
+        EXPECT_TRUE(f.Active());
+    }
+}
+
+TEST_F(DialogTest, AMessageBoxShowsItsLinesInsideTheScreen) {
+    Form f;
+    f.Show();
+    backend.Then([&] {
+        Form* box = App().ActiveForm();
+        ASSERT_NE(box, &f);
+        EXPECT_GE(box->Left(), 0);
+        EXPECT_LE(box->Left() + box->Width(), 800);
+        EXPECT_NE(Find<Label>(*box, " AUTOMATIC CHANGE FAILED!\r YOU MUST MANUALLY CHANGE"), nullptr);
+        backend.Press(KeyEnter);
+    });
+    MessageBox(" AUTOMATIC CHANGE FAILED!\r YOU MUST MANUALLY CHANGE");
+}
+
+TEST_F(DialogTest, TheSaveDialogRefusesAPathAndStaysInItsFolder) {
+    Form f;
+    f.Show();
+    SaveDialog save;
+    save.title = "4402  Save game";
+    save.initialDir = dir / "SAVE";
+    save.fileName = "Coral Sea T5";
+    int refusals = 0;
+    auto typeName = [&](const std::string& name) {
+        backend.Then([&, name] {
+            Form* d = App().ActiveForm();
+            ASSERT_EQ(d->Caption(), "4402  Save game");
+            auto* edit = dynamic_cast<Edit*>(d->ActiveControl());
+            ASSERT_NE(edit, nullptr);
+            edit->SetText("");
+            backend.Type(name);
+            backend.Press(KeyEnter);
+        });
+    };
+    auto expectRefusal = [&] {
+        backend.Then([&] {
+            if (Find<Label>(*App().ActiveForm(), kNotAFileName)) ++refusals;
+            backend.Press(KeyEnter);
+        });
+    };
+    for (const char* bad : {"../escape", "..\\escape", "/tmp/x", "..", "C:game"}) {
+        typeName(bad);
+        expectRefusal();
+    }
+    typeName("midway t2");
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(refusals, 5);
+    EXPECT_EQ(std::filesystem::path(save.fileName), dir / "SAVE" / "midway t2");
+
+    // The proposed name stands when accepted as it is; cancelling chooses nothing.
+    save.fileName = "Coral Sea T5";
+    backend.Press(KeyEnter);
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(std::filesystem::path(save.fileName), dir / "SAVE" / "Coral Sea T5");
+    backend.Press(KeyEscape);
+    EXPECT_FALSE(save.Execute());
+}
+
+TEST_F(DialogTest, TheOpenDialogListsTheFolderAndWantsAFileThatExists) {
+    Form f;
+    f.Show();
+    OpenDialog open;
+    open.title = "4402  load game";
+    open.initialDir = dir / "SAVE";
+    backend.Then([&] {
+        auto* list = Find<ListBox>(*App().ActiveForm(), "");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->Items(), (std::vector<std::string>{"[..]", "[old]", "Coral Sea T4.sav"}));
+        backend.Type("nothing.sav");
+        backend.Press(KeyEnter);
+    });
+    backend.Then([&] { backend.Press(KeyEnter); });  // "file not found"
+    backend.Then([&] {
+        auto* edit = dynamic_cast<Edit*>(App().ActiveForm()->ActiveControl());
+        ASSERT_NE(edit, nullptr);
+        edit->SetText("Coral Sea T4.sav");
+        backend.Press(KeyEnter);
+    });
+    ASSERT_TRUE(open.Execute());
+    EXPECT_EQ(std::filesystem::path(open.fileName), dir / "SAVE" / "Coral Sea T4.sav");
+}
+
+TEST(FileNames, APlainFileNameHasNoFolderPart) {
+    for (const char* ok : {"midway t2", "Cm_US_Coral Sea T4", "a.sav", "name.with.dots"}) EXPECT_TRUE(IsPlainFileName(ok)) << ok;
+    for (const char* bad : {"", " ", ".", "..", "a/b", "a\\b", "../x", "/abs", "C:x"}) EXPECT_FALSE(IsPlainFileName(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace platform

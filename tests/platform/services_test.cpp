@@ -1,0 +1,75 @@
+// Sound, the shell, mail and the display: what the game hands to the machine.
+#include "platform/display.h"
+#include "platform/mail.h"
+#include "platform/settings.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "tests/platform/ui_fixture.h"
+
+namespace platform {
+namespace {
+
+struct ServicesTest : UiTest {
+    RecordingLauncher launcher;
+    ServicesTest() { SetLauncher(&launcher); }
+    ~ServicesTest() override { SetLauncher(nullptr); }
+};
+
+TEST_F(ServicesTest, SoundsAreRecordedInOrderEvenWhenTheFileIsMissing) {
+    PlayWave("EFF/253.WAV");
+    PlayWave("EFF/missing.wav");
+    StopWave();
+    EXPECT_EQ(backend.Sounds(), (std::vector<std::string>{"EFF/253.WAV", "EFF/missing.wav"}));
+    EXPECT_EQ(backend.StopCount(), 1);
+}
+
+TEST_F(ServicesTest, TheHelpPageOpensWithXdgOpenAsOneArgument) {
+    OpenDocument("/games/my game; rm -rf ~/help/help.htm");
+    ASSERT_EQ(launcher.calls.size(), 1u);
+    EXPECT_EQ(launcher.calls[0],
+              (std::vector<std::string>{"xdg-open", "/games/my game; rm -rf ~/help/help.htm"}));
+}
+
+TEST_F(ServicesTest, MailGoesToXdgEmailWithSubjectBodyAttachmentsAndTheSetRecipient) {
+    MailMessage m;
+    m.to = GetSettings().scoreMailRecipient;
+    m.subject = "TV:LX Score Submission";
+    m.body = "NICK NAME:Ren\xE9 EMAIL: Score included:DEATH-M  c1: c2: c3:";
+    m.attachments = {"/g/BAZE/SK1.OBJ", "/g/BAZE/SK2.OBJ", "/g/BAZE/SK3.OBJ"};
+    EXPECT_TRUE(SendMail(m));
+    ASSERT_EQ(launcher.calls.size(), 1u);
+    EXPECT_EQ(launcher.calls[0],
+              (std::vector<std::string>{"xdg-email", "--utf8", "--subject", "TV:LX Score Submission", "--body",
+                                        "NICK NAME:Ren\xC3\xA9 EMAIL: Score included:DEATH-M  c1: c2: c3:",
+                                        "--attach", "/g/BAZE/SK1.OBJ", "--attach", "/g/BAZE/SK2.OBJ", "--attach",
+                                        "/g/BAZE/SK3.OBJ", "--to", GetSettings().scoreMailRecipient}));
+    launcher.SetResult(false);
+    EXPECT_FALSE(SendMail(m));
+}
+
+TEST(SystemLauncher, ReportsWhetherTheProgramCouldBeStarted) {
+    SetLauncher(nullptr);
+    EXPECT_TRUE(GetLauncher().Start({"true"}));
+    EXPECT_FALSE(GetLauncher().Start({"broadside-no-such-program-here"}));
+    EXPECT_FALSE(GetLauncher().Start({}));
+}
+
+TEST(DisplayMode, TheScreenIs800By600AndTheModeIsNeverChanged) {
+    ScreenInfo s = GetDisplay().Screen();
+    EXPECT_EQ(s.width, 800);
+    EXPECT_EQ(s.height, 600);
+    EXPECT_TRUE(GetDisplay().ChangeScreenMode(800, 600, 65536, 16));
+
+    struct Big : Display {
+        ScreenInfo Screen() override { return {1024, 768, 16, 120}; }
+        bool ChangeScreenMode(int, int, int, int) override { return false; }
+    } big;
+    SetDisplay(&big);
+    EXPECT_EQ(GetDisplay().Screen().width, 1024);
+    EXPECT_FALSE(GetDisplay().ChangeScreenMode(800, 600, 65536, 16));
+    SetDisplay(nullptr);
+    EXPECT_EQ(GetDisplay().Screen().width, 800);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,271 @@
+// The components: scripted input reaching handlers, and the state each one keeps.
+#include <filesystem>
+#include <fstream>
+
+#include "platform/draw_grid.h"
+#include "tests/platform/ui_fixture.h"
+
+namespace platform {
+namespace {
+
+using WidgetTest = UiTest;
+
+TEST_F(WidgetTest, AScriptedClickReachesTheButtonsHandlerOnlyWhenItCanTakeIt) {
+    Form f;
+    Panel panel(&f);
+    panel.SetBounds(100, 100, 200, 100);
+    Button ok(&panel);
+    ok.SetBounds(10, 10, 80, 25);
+    ok.SetCaption("OK");
+    int clicks = 0;
+    ok.OnClick = [&](Control& sender) {
+        EXPECT_EQ(&sender, &ok);
+        ++clicks;
+    };
+    f.Show();
+    backend.Click(ok);
+    App().ProcessMessages();
+    EXPECT_EQ(clicks, 1);
+    ok.SetEnabled(false);
+    backend.Click(ok);
+    App().ProcessMessages();
+    ok.SetEnabled(true);
+    panel.SetEnabled(false);
+    backend.Click(ok);
+    App().ProcessMessages();
+    EXPECT_EQ(clicks, 1);
+    panel.SetEnabled(true);
+    // Space on the focused button clicks it too.
+    ok.SetFocus();
+    backend.Press(KeySpace);
+    App().ProcessMessages();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetTest, ASpeedButtonsCaptionCarriesItsState) {
+    Form f;
+    SpeedButton view(&f);
+    view.SetFlat(true);
+    view.SetBounds(116, 4, 39, 17);
+    view.SetCaption("STR");
+    view.OnClick = [&](Control& b) { b.SetCaption(b.Caption() == "STR" ? "TAC" : "STR"); };
+    f.Show();
+    backend.Click(view);
+    App().ProcessMessages();
+    EXPECT_EQ(view.Caption(), "TAC");
+    backend.Click(view);
+    App().ProcessMessages();
+    EXPECT_EQ(view.Caption(), "STR");
+}
+
+TEST_F(WidgetTest, AnEditTakesTypedTextUpToItsLengthAndItsKeys) {
+    Form f;
+    Edit name(&f);
+    name.SetBounds(10, 10, 169, 26);
+    name.SetMaxLength(15);
+    name.SetText("Player 1");
+    int changes = 0;
+    name.OnChange = [&](Control&) { ++changes; };
+    f.Show();
+    backend.Click(name);
+    backend.Press(KeyEnd);
+    for (int i = 0; i < 8; ++i) backend.Press(KeyBackspace);
+    backend.Type("Ren\xE9 the sailor of the seas");
+    App().ProcessMessages();
+    EXPECT_EQ(name.Text(), "Ren\xE9 the sailor");
+    EXPECT_EQ(name.Text().size(), 15u);
+    EXPECT_GT(changes, 0);
+    backend.Press(KeyHome);
+    backend.Press(KeyDelete);
+    App().ProcessMessages();
+    EXPECT_EQ(name.Text(), "en\xE9 the sailor");
+}
+
+TEST_F(WidgetTest, AListBoxTakesLinesAtTheTopAndSelectsByClickAndKeys) {
+    Form f;
+    ListBox reports(&f);
+    reports.SetBounds(1, 23, 200, 74);
+    reports.SetItemHeight(11);
+    reports.Add("first");
+    reports.Insert(0, "           repaired for 1 armor");
+    reports.Insert(0, "DD Fletcher");
+    EXPECT_EQ(reports.Items(), (std::vector<std::string>{"DD Fletcher", "           repaired for 1 armor", "first"}));
+    f.Show();
+    backend.ClickAt(reports, 20, 2 + 11 + 3);  // the second line
+    App().ProcessMessages();
+    EXPECT_EQ(reports.ItemIndex(), 1);
+    backend.Press(KeyArrowDown);
+    backend.Press(KeyArrowDown);
+    App().ProcessMessages();
+    EXPECT_EQ(reports.ItemIndex(), 2);
+    reports.Clear();
+    EXPECT_EQ(reports.Count(), 0);
+    EXPECT_EQ(reports.ItemIndex(), -1);
+}
+
+TEST_F(WidgetTest, CheckBoxesToggleAndRadioButtonsExcludeEachOther) {
+    Form f;
+    CheckBox box(&f);
+    box.SetBounds(8, 144, 225, 33);
+    box.SetChecked(true);
+    GroupBox group(&f);
+    group.SetBounds(300, 10, 200, 100);
+    RadioButton a(&group), b(&group);
+    a.SetBounds(10, 20, 100, 17);
+    b.SetBounds(10, 50, 100, 17);
+    a.SetChecked(true);
+    f.Show();
+    backend.Click(box);
+    backend.Click(b);
+    App().ProcessMessages();
+    EXPECT_FALSE(box.Checked());
+    EXPECT_TRUE(b.Checked());
+    EXPECT_FALSE(a.Checked());
+}
+
+TEST_F(WidgetTest, AProgressBarStepsFromItsMinimumToItsMaximum) {
+    ProgressBar bar(nullptr);
+    bar.SetMin(1);
+    bar.SetMax(18);
+    bar.SetStep(1);
+    bar.SetPosition(1);
+    for (int i = 0; i < 17; ++i) bar.StepIt();
+    EXPECT_EQ(bar.Position(), 18);
+    bar.SetPosition(40);
+    EXPECT_EQ(bar.Position(), 18);
+}
+
+TEST_F(WidgetTest, APageControlShowsTheTabClicked) {
+    Form f;
+    PageControl pc(&f);
+    pc.SetBounds(0, 0, 400, 300);
+    TabSheet main(&pc, "main"), map(&pc, "map"), move(&pc, "move");
+    int changes = 0;
+    pc.OnChange = [&](Control&) { ++changes; };
+    f.Show();
+    EXPECT_EQ(pc.ActivePage(), &main);
+    EXPECT_TRUE(main.Visible());
+    EXPECT_FALSE(map.Visible());
+    App().ProcessMessages();
+    // The second tab lies right of the first one's caption.
+    int x = TextWidth(pc.Font(), "main") + 16 + 8;
+    backend.ClickAt(pc, x, 10);
+    App().ProcessMessages();
+    EXPECT_EQ(pc.ActivePageIndex(), 1);
+    EXPECT_TRUE(map.Visible());
+    EXPECT_FALSE(main.Visible());
+    pc.SetActivePageIndex(0);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(WidgetTest, AMemoLoadsAFileAndIgnoresTypingWhenReadOnly) {
+    auto dir = std::filesystem::temp_directory_path() / "broadside_memo_test";
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream out(dir / "USA.TXT", std::ios::binary);
+        out << "First line\r\nSecond line\r\n\r\nLast";
+    }
+    Form f;
+    Memo memo(&f);
+    memo.SetBounds(10, 10, 300, 200);
+    memo.SetReadOnly(true);
+    memo.SetAlignment(Alignment::Center);
+    memo.LoadFromFile((dir / "usa.txt").string());
+    EXPECT_EQ(memo.Lines(), (std::vector<std::string>{"First line", "Second line", "", "Last"}));
+    f.Show();
+    memo.SetFocus();
+    backend.Type("xyz");
+    App().ProcessMessages();
+    EXPECT_EQ(memo.Lines().back(), "Last");
+    EXPECT_THROW(memo.LoadFromFile((dir / "missing.txt").string()), std::exception);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(WidgetTest, ADrawGridDrawsItsCellsAndSelectsRowsByClickAndKeys) {
+    Form f;
+    DrawGrid grid(&f);
+    grid.SetBounds(4, 42, 794, 335);
+    grid.SetColCount(28);
+    grid.SetRowCount(42);
+    grid.SetFixedCols(0);
+    grid.SetFixedRows(1);
+    grid.SetRowSelect(true);
+    grid.SetGridLineWidth(0);
+    grid.SetDefaultRowHeight(42);
+    grid.SetRowHeight(0, 20);
+    grid.SetColWidth(0, 120);
+    grid.SetColWidth(1, 120);
+    grid.SetColWidth(2, 35);
+    std::vector<std::pair<int, int>> drawn;
+    Rect cell12;
+    grid.OnDrawCell = [&](Control&, int c, int r, const Rect& rect, GridCellState) {
+        drawn.push_back({c, r});
+        if (c == 1 && r == 2) cell12 = rect;
+    };
+    std::vector<int> selected;
+    bool allow = true;
+    grid.OnSelectCell = [&](Control&, int, int r, bool& ok) {
+        selected.push_back(r);
+        ok = allow;
+    };
+    f.Show();
+    App().ProcessMessages();
+    EXPECT_EQ(cell12, Rect::FromSize(2 + 120, 2 + 20 + 42, 120, 42));
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), std::make_pair(0, 0)), drawn.end());
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), std::make_pair(0, 30)), drawn.end());  // out of view
+
+    backend.ClickAt(grid, 200, 2 + 20 + 42 * 3 + 5);  // row 4, any column
+    App().ProcessMessages();
+    EXPECT_EQ(grid.Row(), 4);
+    for (int i = 0; i < 10; ++i) backend.Press(KeyArrowDown);
+    App().ProcessMessages();
+    EXPECT_EQ(grid.Row(), 14);
+    EXPECT_GT(grid.TopRow(), 1);  // scrolled to keep the row in view
+    allow = false;
+    backend.Press(KeyArrowUp);
+    App().ProcessMessages();
+    EXPECT_EQ(grid.Row(), 14);
+    EXPECT_EQ(selected.back(), 13);
+    grid.SetRow(1);  // the program moving the row asks no handler
+    EXPECT_EQ(selected.back(), 13);
+}
+
+TEST_F(WidgetTest, AnImageShowsItsPictureAndTakesDrawing) {
+    Form f;
+    f.SetColor(colors::kSilver);
+    Image flag(&f);
+    flag.SetBounds(145, 20, 52, 33);
+    f.Show();
+    flag.PictureCanvas().SetBrush({colors::kRed, BrushStyle::kSolid});
+    flag.PictureCanvas().FillRect({0, 0, 10, 10});
+    App().ProcessMessages();
+    Bitmap shot = HeadlessBackend::Snapshot(f);
+    EXPECT_EQ(shot.Pixel(145, 20), colors::kRed);
+    EXPECT_EQ(shot.Pixel(160, 40), colors::kWhite);
+    EXPECT_EQ(shot.Pixel(144, 20), colors::kSilver);
+}
+
+TEST_F(WidgetTest, AHintShowsAfterTheMouseRestsOnAControl) {
+    Form f;
+    f.SetColor(colors::kBlack);
+    Button hq(&f);
+    hq.SetBounds(100, 100, 44, 17);
+    hq.SetHint("HQ Window");
+    hq.SetShowHint(true);
+    f.Show();
+    backend.MouseMove(110, 105);
+    App().ProcessMessages();
+    auto count = [](const Bitmap& b, Color c) {
+        int n = 0;
+        for (Color p : b.Pixels()) n += p == c;
+        return n;
+    };
+    const Color tip = Rgb(255, 255, 225);
+    EXPECT_EQ(count(HeadlessBackend::Screen(), tip), 0);
+    clock.Advance(600);
+    App().ProcessMessages();
+    EXPECT_GT(count(HeadlessBackend::Screen(), tip), 0);
+}
+
+}  // namespace
+}  // namespace platform
