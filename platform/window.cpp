@@ -25,11 +25,7 @@ Bitmap& Nowhere() {
 // ---- Control
 
 Control::Control(Control* parent) : parent_(parent) {
-    if (parent_) {
-        parent_->children_.push_back(this);
-        font_ = parent_->font_;
-        color_ = parent_->color_;
-    }
+    if (parent_) parent_->children_.push_back(this);
 }
 
 Control::~Control() {
@@ -114,21 +110,32 @@ void Control::SetCaption(const std::string& text) {
 }
 
 void Control::SetColor(platform::Color rgb) {
-    if (rgb == color_) return;
+    bool same = rgb == Color();
     color_ = rgb;
-    Invalidate();
+    parentColor_ = false;
+    if (!same) Invalidate();
 }
 
 void Control::SetFont(const platform::Font& font) {
-    if (font == font_) return;
+    bool same = font == Font();
     font_ = font;
+    parentFont_ = false;
+    if (same) return;
     if (canvas_) canvas_->SetFont(font_);
     TextChanged();
+    for (Control* c : children_) c->ParentFontChanged();
     Invalidate();
 }
 
+void Control::ParentFontChanged() {
+    if (!parentFont_) return;
+    if (canvas_) canvas_->SetFont(Font());
+    TextChanged();
+    for (Control* c : children_) c->ParentFontChanged();
+}
+
 void Control::SetFontColor(platform::Color rgb) {
-    platform::Font f = font_;
+    platform::Font f = Font();
     f.color = rgb;
     SetFont(f);
 }
@@ -167,8 +174,8 @@ int Control::ScreenY() const {
 platform::Canvas& Control::Canvas() {
     if (!canvas_) {
         canvas_ = std::make_unique<platform::Canvas>();
-        canvas_->SetFont(font_);
-        canvas_->SetBrush({color_, BrushStyle::kSolid});
+        canvas_->SetFont(Font());
+        canvas_->SetBrush({Color(), BrushStyle::kSolid});
     }
     AttachCanvas();
     return *canvas_;

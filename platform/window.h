@@ -62,11 +62,11 @@ public:
     const std::string& Text() const { return caption_; }
     void SetText(const std::string& text) { SetCaption(text); }
 
-    // Background colour.
-    platform::Color Color() const { return color_; }
+    // Background colour; the parent's until one is set.
+    platform::Color Color() const { return parentColor_ && parent_ ? parent_->Color() : color_; }
     void SetColor(platform::Color rgb);
-    // Font of captions and text.
-    const platform::Font& Font() const { return font_; }
+    // Font of captions and text; the parent's until one is set.
+    const platform::Font& Font() const { return parentFont_ && parent_ ? parent_->Font() : font_; }
     void SetFont(const platform::Font& font);
     void SetFontColor(platform::Color rgb);
 
@@ -149,6 +149,7 @@ protected:
 private:
     friend class Form;
     void AttachCanvas();
+    void ParentFontChanged();
     friend class Application;
 
     Control* parent_ = nullptr;
@@ -162,6 +163,8 @@ private:
     std::string name_;
     platform::Color color_ = colors::kSilver;
     platform::Font font_;
+    bool parentColor_ = true;
+    bool parentFont_ = true;
     Cursor cursor_ = Cursor::Default;
     int tag_ = 0;
     std::unique_ptr<platform::Canvas> canvas_;

@@ -269,3 +269,31 @@ TEST_F(WidgetTest, AHintShowsAfterTheMouseRestsOnAControl) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(WidgetTest, ControlsFollowTheirParentsColourAndFontUntilGivenTheirOwn) {
+    Form f;
+    Label follows(&f), own(&f);
+    follows.SetCaption("Tavrosk");
+    own.SetCaption("Vendrik");
+    own.SetColor(colors::kYellow);
+    int narrow = follows.Width();
+    Font big;
+    big.name = "Courier New";
+    big.SetPixelHeight(31);
+    big.bold = true;
+    f.SetColor(colors::kNavy);
+    f.SetFont(big);
+    EXPECT_EQ(follows.Color(), colors::kNavy);
+    EXPECT_EQ(own.Color(), colors::kYellow);
+    EXPECT_EQ(follows.Font(), big);
+    EXPECT_GT(follows.Width(), narrow);  // resized to the new font
+    follows.SetFontColor(colors::kRed);
+    EXPECT_EQ(follows.Font().name, "Courier New");
+    EXPECT_EQ(f.Font().color, colors::kBlack);
+}
+
+}  // namespace
+}  // namespace platform
