@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "platform/dialogs.h"
 #include "tests/platform/ui_fixture.h"
 
@@ -9,7 +11,10 @@ namespace platform {
 namespace {
 
 struct DialogTest : UiTest {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "broadside_dialog_test";
+    // Tests run in parallel processes: each has a folder of its own.
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("broadside_dialog_" + std::to_string(getpid()) + "_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     DialogTest() {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "SAVE");

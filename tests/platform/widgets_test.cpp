@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "platform/draw_grid.h"
 #include "tests/platform/ui_fixture.h"
 
@@ -159,7 +161,7 @@ TEST_F(WidgetTest, APageControlShowsTheTabClicked) {
 }
 
 TEST_F(WidgetTest, AMemoLoadsAFileAndIgnoresTypingWhenReadOnly) {
-    auto dir = std::filesystem::temp_directory_path() / "broadside_memo_test";
+    auto dir = std::filesystem::temp_directory_path() / ("broadside_memo_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     {
         std::ofstream out(dir / "USA.TXT", std::ios::binary);
