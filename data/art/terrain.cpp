@@ -136,7 +136,7 @@ Layer Piece(int corners, int variant, bool islet) {
       } else if (d < 2.6) {
         c = Scale(kBeach, 1 + 0.05 * LandFine()(px, py));
       } else {
-        c = LandColour(px, py, h);
+        c = LandColour(px, py, 0.4);
       }
       l.Blend(x, y, c, 1);
     }
@@ -150,7 +150,7 @@ Layer Block(int variant) {
     for (int x = 0; x < Cell; ++x) {
       double px = x + 0.5, py = y + 0.5;
       double e = std::sin(Pi * px / Cell) * std::sin(Pi * py / Cell);
-      double hill = 0.4 + e * (variant == 1 ? 0.7 : variant == 3 ? 0.45 : 0.15) *
+      double hill = 0.4 + e * (variant == 1 ? 0.45 : variant == 3 ? 0.3 : 0.1) *
                               (0.6 + 0.4 * std::sin(px * 0.3 + variant) * std::cos(py * 0.25));
       l.Blend(x, y, LandColour(px, py, hill), 1);
     }
