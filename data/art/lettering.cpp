@@ -1,6 +1,7 @@
 #include "data/art/lettering.h"
 
 #include <cmath>
+#include <mutex>
 
 #include "platform/font.h"
 
@@ -17,8 +18,15 @@ platform::FontFace& Face(const Lettering& f) {
   return platform::FontFace::For(font);
 }
 
+// The font cache is shared; pictures are drawn on several threads.
+std::mutex& FontLock() {
+  static std::mutex m;
+  return m;
+}
+
 template <typename Plot>
 void EachPixel(const Lettering& f, double x, double y, std::string_view text, Plot plot) {
+  std::lock_guard<std::mutex> lock(FontLock());
   platform::FontFace& face = Face(f);
   int pen = int(std::lround(x)), base = int(std::lround(y)) + face.Ascent();
   for (unsigned char ch : text) {
@@ -32,8 +40,14 @@ void EachPixel(const Lettering& f, double x, double y, std::string_view text, Pl
 
 }  // namespace
 
-int TextWidth(const Lettering& f, std::string_view text) { return Face(f).TextWidth(text); }
-int TextAscent(const Lettering& f) { return Face(f).Ascent(); }
+int TextWidth(const Lettering& f, std::string_view text) {
+  std::lock_guard<std::mutex> lock(FontLock());
+  return Face(f).TextWidth(text);
+}
+int TextAscent(const Lettering& f) {
+  std::lock_guard<std::mutex> lock(FontLock());
+  return Face(f).Ascent();
+}
 
 void DrawText(Layer& l, double x, double y, std::string_view text, const Lettering& f, Colour c, double opacity) {
   EachPixel(f, x, y, text, [&](int px, int py) { l.Blend(px, py, c, opacity); });

@@ -1,27 +1,52 @@
 // Writes every sprite sheet and screen picture into the game folder given as the only argument.
+// The files are independent of each other, so they are drawn on all cores.
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "data/art/icons.h"
+#include "data/art/pictures.h"
 #include "data/art/side_view.h"
 #include "data/art/symbols.h"
 #include "data/art/terrain.h"
+#include "platform/file_paths.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_art <game folder>\n");
     return 2;
   }
-  try {
-    std::filesystem::path game = argv[1];
-    art::WriteIconSheets(game / "BMP");
-    art::WriteTerrainSheets(game / "BMP");
-    art::WriteSymbolSheets(game / "BMP");
-    art::WriteSideViews(game / "BMP");
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "make_art: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+  const std::filesystem::path game = argv[1];
+  const std::filesystem::path bmp = game / "BMP";
+  std::vector<std::function<void()>> jobs = {
+      [&] { art::WriteIconSheets(bmp); }, [&] { art::WriteTerrainSheets(bmp); },
+      [&] { art::WriteSymbolSheets(bmp); }, [&] { art::WriteSideViews(bmp); }};
+  for (auto& p : art::PictureJobs())
+    jobs.push_back([&game, p] { p.write(platform::ResolveIn(game, p.path)); });
+
+  std::atomic<size_t> next{0};
+  std::mutex report;
+  int failures = 0;
+  auto worker = [&] {
+    for (size_t i; (i = next++) < jobs.size();) {
+      try {
+        jobs[i]();
+      } catch (const std::exception& e) {
+        std::lock_guard<std::mutex> lock(report);
+        std::fprintf(stderr, "make_art: %s\n", e.what());
+        ++failures;
+      }
+    }
+  };
+  unsigned n = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < n; ++t) threads.emplace_back(worker);
+  for (auto& t : threads) t.join();
+  return failures ? 1 : 0;
 }
