@@ -50,8 +50,11 @@ public:
         const long long width = ReadInRange(in_, 1, MaxMapSide, "width");
         const long long height = ReadInRange(in_, 1, MaxMapSide, "height");
         in_.SkipLine();
+        const bool resized = AsByte(width) != MapWidth || AsByte(height) != MapHeight;
         MapWidth = AsByte(width);
         MapHeight = AsByte(height);
+        // The layers were prepared for the last map's size: lay the grid for this one.
+        if (resized) ClearMapLayers();
         ReadCellLines();
         ReadZoneSection();
     }

@@ -57,6 +57,6 @@ std::string MapFilePath(std::uint16_t mapNumber);
 constexpr const char* MapLoadErrorText = "FATAL ERROR LOADING FILE";
 
 // Reads map n into the map layers, PortList, LabelCellCount, ZoneTable and ZoneCount; run
-// ClearMapLayers first. Map 0 does nothing. A missing or faulty file shows
+// ClearMapLayers first (a map of another size lays its own grid marks). Map 0 does nothing. A missing or faulty file shows
 // "FATAL ERROR LOADING FILE", stops there and keeps what was loaded; the result is false.
 bool LoadMapFile(std::uint16_t mapNumber);

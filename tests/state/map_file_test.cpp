@@ -92,6 +92,21 @@ TEST_F(MapFileTest, NothingOfThePreviousMapSurvives) {
     EXPECT_EQ(LabelCellCount, 3);
 }
 
+TEST_F(MapFileTest, GridMarksFollowTheSizeOfTheMapRead) {
+    // The layers are prepared for the size of the map loaded last; the grid is the new map's.
+    struct Case { int oldW, oldH, newW, newH, x, y; std::uint16_t v; };
+    for (const Case& c : {Case{20, 12, 40, 40, 40, 40, 4300}, Case{20, 12, 40, 40, 32, 5, 4100},
+                          Case{20, 12, 40, 40, 5, 40, 4200}, Case{96, 96, 20, 12, 24, 8, 0},
+                          Case{96, 96, 20, 12, 8, 16, 0}, Case{96, 96, 20, 12, 16, 8, 4300}}) {
+        WriteGameFile("BAZE/ZEM/F5_OST.TXT", std::to_string(c.newW) + " " + std::to_string(c.newH) +
+                                                 "\n0 0 0 0\n1\n2\n3\n0\n");
+        MapWidth = static_cast<std::uint8_t>(c.oldW);
+        MapHeight = static_cast<std::uint8_t>(c.oldH);
+        ASSERT_TRUE(Load(5));
+        EXPECT_EQ(MapObjectLayer[c.x][c.y], c.v) << c.newW << "x" << c.newH << " at " << c.x << "," << c.y;
+    }
+}
+
 TEST_F(MapFileTest, MapZeroChangesNothing) {
     PortList[0].x = 2;
     PortList[1].owner = 2;
