@@ -123,10 +123,7 @@ bool CellPictureIsWhole(std::uint16_t value, int x, int y) {
 void DrawCell(std::uint16_t value, int x, int y) {
     platform::Canvas& canvas = CellBitmap.GetCanvas();
     const platform::Color penColor = canvas.GetPen().color;
-    if (value == 0) {
-        DrawSea(canvas, 0, x, y);
-        return;
-    }
+    // Open sea (0) takes the general path: it draws only its sea tile.
     const int piece = value / 100;
     const int marks = (value % 100) / 10;
     const int corners = value % 10;
