@@ -182,17 +182,32 @@ void Application::DispatchKey(const InputEvent& e) {
     if (e.kind == InputEvent::Kind::KeyDown && e.key > 0 && e.key < KeyCount) keys_[e.key] = true;
     Form* f = activeForm_;
     if (!f || !f->Visible() || !f->Enabled()) return;
+    screenDirty_ = true;
     if (e.kind == InputEvent::Kind::Text) {
-        Control* c = f->ActiveControl();
-        if (c && c->EffectivelyEnabled()) Guard([&] { c->TextInput(e.text); });
-        screenDirty_ = true;
+        for (char ch : e.text) Guard([&] { KeyPress(*f, ch, true); });
         return;
     }
     ShiftState s = e.shift;
     s.bits |= Shift().bits;
     int key = e.key;
-    Guard([&] { f->KeyDown(key, s); });
-    screenDirty_ = true;
+    Guard([&] {
+        f->KeyDown(key, s);
+        // Keys that type a control character also arrive as a key press.
+        char c = key == KeyEnter ? '\r' : key == KeyBackspace ? '\b' : key == KeyEscape ? '\x1b' : 0;
+        if (c && f->Visible() && f->Enabled()) KeyPress(*f, c, false);
+    });
+}
+
+void Application::KeyPress(Form& f, char c, bool text) {
+    if (f.KeyPreview() && f.OnKeyPress) f.OnKeyPress(f, c);
+    if (!c) return;
+    Control* target = f.ActiveControl();
+    if (!target || !target->Showing() || !target->EffectivelyEnabled()) {
+        if (!f.KeyPreview() && f.OnKeyPress) f.OnKeyPress(f, c);
+        return;
+    }
+    if (target->OnKeyPress) target->OnKeyPress(*target, c);
+    if (c && text) target->TextInput(std::string(1, c));
 }
 
 void Application::UpdateHover(Control* c, int, int) {
@@ -418,7 +433,10 @@ void Application::Reset() {
 
 // ---- Timer
 
-Timer::Timer() { App().RegisterTimer(this); }
+Timer::Timer() {
+    App().RegisterTimer(this);
+    Restart();
+}
 
 Timer::Timer(int intervalMs, bool enabled) : interval_(intervalMs), enabled_(enabled) {
     App().RegisterTimer(this);

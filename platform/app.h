@@ -98,6 +98,7 @@ private:
     void Dispatch(const InputEvent& e);
     void DispatchMouse(const InputEvent& e);
     void DispatchKey(const InputEvent& e);
+    void KeyPress(Form& f, char c, bool text);
     void UpdateHover(Control* c, int screenX, int screenY);
     bool FireTimers();
     bool PaintAll();

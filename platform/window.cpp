@@ -106,7 +106,8 @@ void Control::SetCaption(const std::string& text) {
     if (text == caption_) return;
     caption_ = text;
     TextChanged();
-    Invalidate();
+    // A form has no caption bar: its caption is only a value.
+    if (parent_) Invalidate();
 }
 
 void Control::SetColor(platform::Color rgb) {

@@ -115,6 +115,9 @@ public:
     std::function<void(Control&, MouseButton, ShiftState, int, int)> OnMouseUp;
     std::function<void(Control&, ShiftState, int, int)> OnMouseMove;
     std::function<void(Control&, int&, ShiftState)> OnKeyDown;
+    // A typed character (CP1252; Enter is '\r', Backspace '\b', Escape '\x1b'); setting it
+    // to 0 drops it.
+    std::function<void(Control&, char&)> OnKeyPress;
     std::function<void(Control&)> OnPaint;
 
     // Input entry points, called by the application (public for the dispatcher).

@@ -81,6 +81,19 @@ TEST_F(WidgetTest, AnEditTakesTypedTextUpToItsLengthAndItsKeys) {
     backend.Press(KeyDelete);
     App().ProcessMessages();
     EXPECT_EQ(name.Text(), "en\xE9 the sailor");
+
+    // Key presses come before the text; Enter arrives as a carriage return.
+    std::string pressed;
+    name.OnKeyPress = [&](Control&, char& c) {
+        pressed += c;
+        if (c == 'x') c = 0;
+    };
+    backend.Press(KeyEnd);
+    backend.Type("xy");
+    backend.Press(KeyEnter);
+    App().ProcessMessages();
+    EXPECT_EQ(pressed, "xy\r");
+    EXPECT_EQ(name.Text(), "en\xE9 the sailory");
 }
 
 TEST_F(WidgetTest, AListBoxTakesLinesAtTheTopAndSelectsByClickAndKeys) {

@@ -1,0 +1,60 @@
+// The playing backend on SDL's dummy drivers: it opens, presents, plays and closes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/sdl_backend.h"
+
+namespace platform {
+namespace {
+
+void WriteWave(const std::filesystem::path& p) {
+    std::vector<unsigned char> pcm(2205, 128);
+    auto le32 = [](std::ofstream& o, unsigned v) { o.put(char(v)).put(char(v >> 8)).put(char(v >> 16)).put(char(v >> 24)); };
+    auto le16 = [](std::ofstream& o, unsigned v) { o.put(char(v)).put(char(v >> 8)); };
+    std::ofstream o(p, std::ios::binary);
+    o << "RIFF";
+    le32(o, 36 + unsigned(pcm.size()));
+    o << "WAVEfmt ";
+    le32(o, 16);
+    le16(o, 1);
+    le16(o, 1);
+    le32(o, 22050);
+    le32(o, 22050);
+    le16(o, 1);
+    le16(o, 8);
+    o << "data";
+    le32(o, unsigned(pcm.size()));
+    o.write(reinterpret_cast<const char*>(pcm.data()), std::streamsize(pcm.size()));
+}
+
+TEST(SdlBackend, OpensPresentsPlaysAndClosesOnTheDummyDrivers) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto wav = std::filesystem::temp_directory_path() / ("broadside_beep_" + std::to_string(getpid()) + ".wav");
+    WriteWave(wav);
+    {
+        SdlBackend sdl(false);
+        EXPECT_EQ(&GetBackend(), &sdl);
+        std::vector<std::uint32_t> frame(std::size_t(kScreenWidth) * kScreenHeight, 0x000080);
+        sdl.Present(frame.data());
+        InputEvent e;
+        while (sdl.PollEvent(e)) {
+        }
+        sdl.PlayWave(wav.string());
+        sdl.PlayWave((wav.string() + ".missing"));  // silent
+        sdl.StopWave();
+        sdl.SetCursor(1);
+        sdl.Idle(1);
+    }
+    EXPECT_NE(&GetBackend(), nullptr);
+    std::filesystem::remove(wav);
+}
+
+}  // namespace
+}  // namespace platform
