@@ -234,3 +234,21 @@ TEST_F(PlacementTest, PickCellNearFindsLandOrNothing) {
     MapObjectLayer[1][1] = 1200;  // a region tile on sea is not land
     EXPECT_EQ(PickCellNear(1, 1, 1), (MapCell{2, 1}));
 }
+
+TEST_F(PlacementTest, PickCellNearListsNearerCellsOnceForEverySquare) {
+    // Radius 2 walks the square of 1 and then that of 2, column by column: the list is
+    // (11,10), (10,12), (11,10), and the draw after the reseed picks from it.
+    MapObjectLayer[11][10] = 37000;
+    MapObjectLayer[10][12] = 55500;
+    clock_.SetStep(0);
+    const MapCell expected[3] = {{11, 10}, {10, 12}, {11, 10}};
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        auto t = static_cast<std::uint32_t>(clock_.Now());
+        for (;; ++t) {
+            RandSeed = t;
+            if (Random(3) == i) break;
+        }
+        clock_.Advance(t - clock_.Now());
+        EXPECT_EQ(PickCellNear(10, 10, 2), expected[i]) << i;
+    }
+}
