@@ -89,22 +89,23 @@ const int kSmallShips[] = {43, 46, 40, 48, 30, 20, 3, 6};
 const int kPlanes[] = {80, 83, 86, 87, 88, 81};
 
 // A fleet across the scene: `big` capital ships in line, escorts, and aircraft overhead.
+// Ships take slots across the width, so they overlap little.
 void AddFleet(Scene& s, int big, int small, int planes, bool left, uint32_t seed, double size = 1) {
   Dice d{seed};
   double hy = s.height * s.horizon, room = s.height - hy;
-  for (int i = 0; i < big; ++i) {
-    double depth = d.In(0.08, 0.45);
-    double scale = size * (s.width / 800.0) * (1.6 + depth * 6.0);
-    s.ships.push_back({kBigShips[d.Pick(9)], d.In(0.02, 0.75) * s.width, hy + depth * room, scale, left});
-  }
-  for (int i = 0; i < small; ++i) {
-    double depth = d.In(0.02, 0.35);
-    double scale = size * (s.width / 800.0) * (1.3 + depth * 4.5);
-    s.ships.push_back({kSmallShips[d.Pick(8)], d.In(0.0, 0.85) * s.width, hy + depth * room, scale, left});
+  int n = std::max(1, big + small);
+  for (int i = 0; i < big + small; ++i) {
+    bool capital = i < big;
+    double depth = capital ? d.In(0.1, 0.5) : d.In(0.03, 0.35);
+    double scale = size * (s.width / 800.0) * (capital ? 1.6 + depth * 6.0 : 1.3 + depth * 4.5);
+    double slot = (i + d.In(0.1, 0.6)) / n;
+    int type = capital ? kBigShips[d.Pick(9)] : kSmallShips[d.Pick(8)];
+    double len = SideLength(UnitOfType(type)) * scale;
+    s.ships.push_back({type, slot * s.width - len / 2, hy + depth * room, scale, left});
   }
   for (int i = 0; i < planes; ++i) {
     double scale = size * (s.width / 800.0) * d.In(0.8, 2.2);
-    s.ships.push_back({kPlanes[d.Pick(6)], d.In(0.05, 0.85) * s.width, hy * d.In(0.15, 0.7), scale, left});
+    s.ships.push_back({kPlanes[d.Pick(6)], (i + d.In(0.1, 0.7)) / planes * s.width * 0.9, hy * d.In(0.15, 0.7), scale, left});
   }
 }
 
@@ -497,8 +498,13 @@ std::vector<PictureJob> PictureJobs() {
       Fill(l, Path{{x - 1, 128 - h}, {x + 7.5, 120 - h}, {x + 16, 128 - h}}, roof);
     }
     Fill(l, Rect(140, 128, 346, 136), stone);
-    Stroke(l, {{180, 128}, {180, 70}, {230, 62}}, 3, Hex(0x2A2A2A));
-    Stroke(l, {{230, 62}, {230, 96}}, 1.2, Hex(0x2A2A2A));
+    // A portal crane: legs astride the quay, a cabin and a long boom over the water.
+    Colour crane = Hex(0x2A2A2A);
+    Stroke(l, {{168, 128}, {180, 96}, {192, 128}}, 2.5, crane);
+    Fill(l, Rect(172, 84, 190, 98), crane);
+    Stroke(l, {{186, 88}, {250, 50}}, 3, crane);
+    Stroke(l, {{176, 84}, {182, 66}, {250, 50}}, 1.2, crane);
+    Stroke(l, {{250, 50}, {250, 104}}, 1.0, crane);
     if (burning) {
       Smoke(l, {60, 100}, 14, {0.6, -0.3}, 5);
       Flames(l, {50, 118}, 12, 6);
@@ -519,13 +525,21 @@ std::vector<PictureJob> PictureJobs() {
     s.tone = 0.5;
     s.vignette = 0.2;
     Layer l = PaintScene(s);
-    // Shipyard: slipways and cranes in silhouette.
-    Colour c = Hex(0x3A3E42);
-    for (int i = 0; i < 5; ++i) {
-      double x = 60 + i * 160;
-      Fill(l, Rect(x, 60, x + 6, 162), c, 0.8);
-      Fill(l, Rect(x - 40, 56, x + 60, 62), c, 0.8);
-      Stroke(l, {{x + 58, 62}, {x + 58, 110}}, 1.5, c);
+    // Shipyard: hulls on the slipways under hammerhead cranes.
+    Colour c = Hex(0x2E3236);
+    for (int i = 0; i < 4; ++i) {
+      double x = 90 + i * 200;
+      Fill(l, Rect(x - 3, 40, x + 3, 162), c, 0.85);
+      for (double y = 48; y < 160; y += 10) Fill(l, Bar({x - 3, y}, {x + 3, y + 10}, 1), c, 0.85);
+      Fill(l, Rect(x - 70, 36, x + 90, 42), c, 0.85);
+      Fill(l, Rect(x - 70, 42, x - 50, 54), c, 0.85);
+      Stroke(l, {{x + 70, 42}, {x + 70, 96}}, 1.2, c);
+      Fill(l, Rect(x + 66, 96, x + 74, 100), c);
+    }
+    for (int i = 0; i < 3; ++i) {
+      double x = 130 + i * 220;
+      Fill(l, Path{{x, 162}, {x + 150, 162}, {x + 170, 140}, {x + 6, 146}}, Hex(0x3A3E42), 0.95);
+      for (double k = x + 10; k < x + 160; k += 12) Fill(l, Rect(k, 128, k + 1.5, 146), c, 0.7);
     }
     Fill(l, Rect(0, 150, 799, 232), Hex(0x2A2E32), 0.35);
     SaveScene(s, l, p);
@@ -603,10 +617,15 @@ std::vector<PictureJob> PictureJobs() {
       s.horizon = d.In(0.45, 0.62);
       if (d() < 0.5) s.coast = {d.In(0, 640), d.In(0, 640)};
       bool battle = d() < 0.5;
-      AddFleet(s, 1 + d.Pick(3), 1 + d.Pick(4), d.Pick(4), d() < 0.5, seed + 1);
-      if (battle && !s.ships.empty()) {
-        s.ships[0].firing = true;
-        if (s.ships.size() > 2) s.ships[2].burning = true;
+      bool left = d() < 0.5;
+      AddFleet(s, 1 + d.Pick(3), 1 + d.Pick(3), d.Pick(4), left, seed + 1);
+      // One ship close by.
+      int hero = kBigShips[d.Pick(9)];
+      double scale = d.In(3.2, 4.6), len = SideLength(UnitOfType(hero)) * scale;
+      s.ships.push_back({hero, d.In(10, std::max(11.0, 630 - len)), s.height * s.horizon + d.In(0.45, 0.7) * s.height * (1 - s.horizon), scale, left});
+      if (battle) {
+        s.ships.back().firing = true;
+        if (s.ships.size() > 2) s.ships[1].burning = true;
       }
       Layer l = PaintScene(s);
       SaveScene(s, l, p);

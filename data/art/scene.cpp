@@ -31,12 +31,16 @@ double Hash(int x, int y, uint32_t seed) {
 }
 
 void Cloud(Layer& l, Vec c, double w, double h, Colour light, Colour shade, Dice& d) {
-  int puffs = 5 + int(d() * 5);
+  int puffs = 7 + int(d() * 6);
   for (int i = 0; i < puffs; ++i) {
     Vec p{c.x + d.In(-0.5, 0.5) * w, c.y + d.In(-0.3, 0.3) * h};
-    double r = d.In(0.25, 0.45) * w * 0.5;
-    Fill(l, Ellipse(p + Vec{0, r * 0.25}, r, r * 0.5), shade, 0.35);
-    Fill(l, Ellipse(p, r, r * 0.55), light, 0.45);
+    double r = d.In(0.2, 0.4) * w * 0.5;
+    // Soft edges: the same puff three times, smaller and brighter towards its middle.
+    for (int k = 0; k < 3; ++k) {
+      double f = 1 - 0.22 * k;
+      Fill(l, Ellipse(p + Vec{0, r * 0.3}, r * f, r * 0.45 * f), shade, 0.1);
+      Fill(l, Ellipse(p, r * f, r * 0.5 * f), light, 0.13 + 0.04 * k);
+    }
   }
 }
 
@@ -122,17 +126,19 @@ Layer PaintScene(const Scene& s) {
     Colour body = plane ? Mix(Hex(0x26282C), s.sky, 0.2) : Mix(s.haze, Hex(0x1C1E22), std::min(1.0, 0.62 + 0.5 * depth));
     double len = SideLength(u) * sh.scale;
     double dir = sh.left ? -1 : 1;
+    // x is the left end of the unit whichever way it faces; bx its stern.
+    const double bx = sh.left ? sh.x + len : sh.x;
     if (sh.burning || sh.firing) {
-      double fx = sh.x + dir * len * 0.45;
-      Smoke(l, {fx, sh.y - sh.scale * 10}, sh.scale * 5, {-dir * 0.6, -0.2}, s.seed + uint32_t(sh.x));
+      double fx = bx + dir * len * 0.45;
+      Smoke(l, {fx, sh.y - sh.scale * 10}, sh.scale * 5, {-dir * 0.6, -0.2}, s.seed + uint32_t(bx));
     }
     if (sh.sinking == 0) {
-      DrawSideView(l, u, {sh.x, sh.y}, sh.scale, Silhouette(body), sh.left);
+      DrawSideView(l, u, {bx, sh.y}, sh.scale, Silhouette(body), sh.left);
     } else {
       // Drawn apart, then turned about its middle as it lists.
       Layer ship(s.width, s.height);
-      DrawSideView(ship, u, {sh.x, sh.y}, sh.scale, Silhouette(body), sh.left);
-      Vec mid{sh.x + dir * len / 2, sh.y};
+      DrawSideView(ship, u, {bx, sh.y}, sh.scale, Silhouette(body), sh.left);
+      Vec mid{bx + dir * len / 2, sh.y};
       Xf rot = Xf::Translate(-mid.x, -mid.y).Then(Xf::Rotate(sh.sinking * Pi / 180)).Then(Xf::Translate(mid.x, mid.y + len * 0.05));
       Xf inv = rot.Inverse();
       int x0 = std::max(0, int(mid.x - len)), x1 = std::min(s.width, int(mid.x + len));
@@ -148,17 +154,17 @@ Layer PaintScene(const Scene& s) {
     }
     if (!plane) {
       // Bow wave and wake.
-      double bow = sh.x + dir * len;
+      double bow = bx + dir * len;
       Fill(l, Ellipse({bow, sh.y + 0.5}, sh.scale * 4, sh.scale * 0.8), Mix(s.haze, Hex(OpaqueWhite), 0.5), 0.6);
-      Fill(l, Ellipse({sh.x - dir * sh.scale * 6, sh.y + 0.5}, sh.scale * 10, sh.scale * 0.7), Mix(s.haze, s.sea_far, 0.3), 0.5);
+      Fill(l, Ellipse({bx - dir * sh.scale * 6, sh.y + 0.5}, sh.scale * 10, sh.scale * 0.7), Mix(s.haze, s.sea_far, 0.3), 0.5);
     }
     if (sh.firing) {
-      Vec muzzle{sh.x + dir * len * 0.85, sh.y - sh.scale * 6};
+      Vec muzzle{bx + dir * len * 0.85, sh.y - sh.scale * 6};
       Fill(l, Ellipse(muzzle + Vec{dir * sh.scale * 6, 0}, sh.scale * 7, sh.scale * 3.5), Hex(0xFCD070), 0.7);
       Fill(l, Ellipse(muzzle + Vec{dir * sh.scale * 5, 0}, sh.scale * 3.5, sh.scale * 1.8), Hex(0xFFF4D0), 0.9);
       Smoke(l, muzzle + Vec{dir * sh.scale * 12, 0}, sh.scale * 3, {dir * 0.8, -0.1}, s.seed + 7, 0.45);
     }
-    if (sh.burning) Flames(l, {sh.x + dir * len * 0.5, sh.y - sh.scale * 4}, sh.scale * 4, s.seed + uint32_t(sh.y));
+    if (sh.burning) Flames(l, {bx + dir * len * 0.5, sh.y - sh.scale * 4}, sh.scale * 4, s.seed + uint32_t(sh.y));
   }
   return l;
 }
