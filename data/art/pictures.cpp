@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "data/art/dice.h"
 #include "data/art/flags.h"
 #include "data/art/lettering.h"
 #include "data/art/palette.h"
@@ -20,15 +21,6 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 namespace fs = std::filesystem;
 
-struct Dice {
-  uint32_t s;
-  double operator()() {
-    s = s * 1664525u + 1013904223u;
-    return (s >> 8) / double(1 << 24);
-  }
-  double In(double a, double b) { return a + (b - a) * (*this)(); }
-  int Pick(int n) { return std::min(n - 1, int((*this)() * n)); }
-};
 
 uint32_t Seed(const std::string& name) {
   uint32_t h = 2166136261u;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "data/art/dice.h"
 #include "data/art/palette.h"
 #include "data/art/side_view.h"
 #include "data/art/sheet.h"
@@ -15,14 +16,6 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-struct Dice {
-  uint32_t s;
-  double operator()() {
-    s = s * 1664525u + 1013904223u;
-    return (s >> 8) / double(1 << 24);
-  }
-  double In(double a, double b) { return a + (b - a) * (*this)(); }
-};
 
 double Hash(int x, int y, uint32_t seed) {
   uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;

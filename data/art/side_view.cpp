@@ -91,7 +91,7 @@ void Ship(const Pen& p, const UnitLook& u, const SideStyle& st) {
   double sheer = boat ? 1.0 : 2.2;
   p.Poly({{0, deck - 0.6}, {len * 0.55, deck}, {len * 0.8, deck + sheer * 0.5}, {len, deck + sheer},
           {len * 0.97, -0.5}, {len * 0.03, -0.5}}, st.hull);
-  double r = 1.0 + s.turret * 0.55;
+  double r = 0.8 + s.turret * 0.72;
   double span = len / 2;
   std::vector<double> fore, aft;
   for (int k = 0; k < s.fore; ++k) fore.push_back(len * 0.8 - k * std::max(r * 3, span * 0.17));

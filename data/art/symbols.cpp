@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "data/art/dice.h"
 #include "data/art/flags.h"
 #include "data/art/icons.h"
 #include "data/art/lettering.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 
 // Deterministic pseudo-random numbers in 0..1.
-struct Dice {
-  uint32_t s;
-  double operator()() {
-    s = s * 1664525u + 1013904223u;
-    return (s >> 8) / double(1 << 24);
-  }
-};
 
 // A blob with a ragged edge: fire, smoke, rocks.
 Path Blob(Vec c, double r, int lumps, uint32_t seed, double rough = 0.25) {
