@@ -443,6 +443,8 @@ private:
     std::string Write() const {
         std::ostringstream out;
         out << n_ << " " << n_ << "\n";
+        // Ports first: their order is the port list's, which objectives and labels name.
+        for (const auto& p : ports_) out << "1 " << p.code << " " << p.x << " " << p.y << " port\n";
         std::uint32_t h = static_cast<std::uint32_t>(spec_.number);
         for (int y = 1; y <= n_; ++y)
             for (int x = 1; x <= n_; ++x) {
@@ -450,8 +452,7 @@ private:
                 const std::uint32_t r = Hash(h, static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y));
                 int code = 0;
                 if (port_[Idx(x, y)]) {
-                    for (const auto& p : ports_)
-                        if (p.x == x && p.y == y) code = p.code;
+                    continue;
                 } else if (label_[Idx(x, y)]) {
                     code = label_[Idx(x, y)];
                 } else if (islet_[Idx(x, y)]) {

@@ -31,7 +31,7 @@ std::vector<Shape> Leyte() {
 // Iwo Jima: the broad north, the narrow south and Suribachi at the south-west tip.
 std::vector<Shape> Iwo() {
     return {P({38, 35, 62, 30, 70, 45, 62, 62, 48, 66, 40, 70, 34, 75, 30, 70, 36, 58, 40, 48}), E(30, 75, 5, 4),
-            I(45, 12)};
+            E(45, 10, 4, 3)};
 }
 
 // The western Pacific from Japan to Australia and Hawaii.
@@ -155,7 +155,7 @@ std::vector<MapSpec> MapTable() {
          I(22, 40), E(20, 42, 2.5, 1.5), E(82, 18, 4, 3)},
         {{44, 60, 3}, {52, 63, 3}, {64, 60, 3}, {20, 46, 4}, {80, 23, 4}});
     // Kama Rock, Kitano, Tachiiwa, Minami, Tobiishi.
-    add(540, 36, false, Iwo(), {{28, 82, 4}, {60, 26, 4}, {72, 50, 4}, {50, 70, 4}, {34, 45, 4}, {45, 16, 3}});
+    add(540, 36, false, Iwo(), {{28, 82, 4}, {60, 26, 4}, {72, 50, 4}, {50, 70, 4}, {34, 45, 4}, {45, 18, 3}});
     add(541, 36, false, Iwo(), {{28, 82, 4}, {60, 26, 4}, {72, 50, 4}, {50, 70, 4}, {34, 45, 4}, {66, 60, 3}});
     {
         auto s = Iwo();
