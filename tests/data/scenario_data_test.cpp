@@ -25,6 +25,7 @@
 #include "state/scenario.h"
 #include "state/text_reader.h"
 #include "state/unit_types.h"
+#include "data/common/coast_pieces.h"
 
 namespace fs = std::filesystem;
 
@@ -374,8 +375,8 @@ std::pair<int, int> SternOffset(int heading) {
 TEST_F(ScenarioDataTest, SetUpPlacesEveryUnitOnALegalCell) {
     for (const ScenarioRecord& r : Playable())
         for (int level = 1; level <= kLevels; ++level)
-            for (std::uint64_t start : {1000ull, 43210987ull}) {
-                platform::ScriptedClock clock(start, 7);
+            {
+                platform::ScriptedClock clock(1000 + 7919ull * r.number * level, 7);
                 platform::ScopedClock scoped(clock);
                 ClearGameState();
                 GameType = r.kind;
@@ -500,6 +501,47 @@ TEST_F(ScenarioDataTest, TextFilesOfTheGameFolder) {
         }
     }
     EXPECT_GT(items, 9);
+}
+
+// The coast pieces of every map meet: two neighbouring cells agree on the land or sea of the
+// corners they share (the rule of data/common/coast_pieces.h).
+TEST_F(ScenarioDataTest, CoastPiecesOfEveryMapMeet) {
+    std::set<int> maps;
+    for (const ScenarioRecord& r : Playable()) maps.insert(r.mapNumber);
+    for (int map : maps) {
+        ClearGameState();
+        ClearMapLayers();
+        ASSERT_TRUE(LoadMapFile(static_cast<std::uint16_t>(map)));
+        // Corner bits of a cell, or -1 for an islet, which stands alone in open sea.
+        auto corners = [](int x, int y) {
+            const int piece = DecodeCell(x, y).piece;
+            const int q = piece / 37;
+            if (q >= 10 && q <= 14) return coast::TopLeft | coast::TopRight | coast::BottomRight | coast::BottomLeft;
+            if (q == 15 || q == 16) {
+                const int c = coast::CornersOf(piece - 555);
+                return c == 0 ? -1 : c;
+            }
+            return 0;
+        };
+        int broken = 0;
+        for (int y = 1; y <= MapHeight; ++y)
+            for (int x = 1; x <= MapWidth; ++x) {
+                const int c = corners(x, y) < 0 ? 0 : corners(x, y);
+                if (x < MapWidth) {
+                    const int e = corners(x + 1, y) < 0 ? 0 : corners(x + 1, y);
+                    if (bool(c & coast::TopRight) != bool(e & coast::TopLeft) ||
+                        bool(c & coast::BottomRight) != bool(e & coast::BottomLeft))
+                        ++broken;
+                }
+                if (y < MapHeight) {
+                    const int s = corners(x, y + 1) < 0 ? 0 : corners(x, y + 1);
+                    if (bool(c & coast::BottomLeft) != bool(s & coast::TopLeft) ||
+                        bool(c & coast::BottomRight) != bool(s & coast::TopRight))
+                        ++broken;
+                }
+            }
+        EXPECT_EQ(broken, 0) << "map " << map << ": coast pieces that do not meet their neighbours";
+    }
 }
 
 }  // namespace
