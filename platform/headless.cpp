@@ -14,18 +14,9 @@ HeadlessBackend::~HeadlessBackend() {
 
 void HeadlessBackend::Push(InputEvent e) { events_.push_back(std::move(e)); }
 
-void HeadlessBackend::MouseMove(int x, int y, ShiftState s) {
+void HeadlessBackend::Mouse(InputEvent::Kind kind, int x, int y, MouseButton b, ShiftState s) {
     InputEvent e;
-    e.kind = InputEvent::Kind::MouseMove;
-    e.x = x;
-    e.y = y;
-    e.shift = s;
-    Push(e);
-}
-
-void HeadlessBackend::MouseDown(int x, int y, MouseButton b, ShiftState s) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseDown;
+    e.kind = kind;
     e.x = x;
     e.y = y;
     e.button = b;
@@ -33,15 +24,11 @@ void HeadlessBackend::MouseDown(int x, int y, MouseButton b, ShiftState s) {
     Push(e);
 }
 
-void HeadlessBackend::MouseUp(int x, int y, MouseButton b, ShiftState s) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseUp;
-    e.x = x;
-    e.y = y;
-    e.button = b;
-    e.shift = s;
-    Push(e);
-}
+void HeadlessBackend::MouseMove(int x, int y, ShiftState s) { Mouse(InputEvent::Kind::MouseMove, x, y, MouseButton::Left, s); }
+
+void HeadlessBackend::MouseDown(int x, int y, MouseButton b, ShiftState s) { Mouse(InputEvent::Kind::MouseDown, x, y, b, s); }
+
+void HeadlessBackend::MouseUp(int x, int y, MouseButton b, ShiftState s) { Mouse(InputEvent::Kind::MouseUp, x, y, b, s); }
 
 void HeadlessBackend::Click(int x, int y, MouseButton b, ShiftState s) {
     MouseMove(x, y, s);
@@ -55,21 +42,17 @@ void HeadlessBackend::ClickAt(const Control& c, int x, int y, MouseButton b) {
     Click(c.ScreenX() + x, c.ScreenY() + y, b);
 }
 
-void HeadlessBackend::KeyDown(int key, ShiftState s) {
+void HeadlessBackend::Key(InputEvent::Kind kind, int key, ShiftState s) {
     InputEvent e;
-    e.kind = InputEvent::Kind::KeyDown;
+    e.kind = kind;
     e.key = key;
     e.shift = s;
     Push(e);
 }
 
-void HeadlessBackend::KeyUp(int key, ShiftState s) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::KeyUp;
-    e.key = key;
-    e.shift = s;
-    Push(e);
-}
+void HeadlessBackend::KeyDown(int key, ShiftState s) { Key(InputEvent::Kind::KeyDown, key, s); }
+
+void HeadlessBackend::KeyUp(int key, ShiftState s) { Key(InputEvent::Kind::KeyUp, key, s); }
 
 void HeadlessBackend::Press(int key, ShiftState s) {
     KeyDown(key, s);

@@ -71,6 +71,8 @@ public:
 
 private:
     void Push(InputEvent e);
+    void Mouse(InputEvent::Kind kind, int x, int y, MouseButton b, ShiftState s);
+    void Key(InputEvent::Kind kind, int key, ShiftState s);
     ScriptedClock* clock_;
     std::deque<InputEvent> events_;
     std::deque<std::function<void()>> steps_;

@@ -741,31 +741,16 @@ void CheckMark(platform::Canvas& c, int x, int y) {
 }
 }  // namespace
 
-CheckBox::CheckBox(Control* parent) : Control(parent) { SetBounds(0, 0, 97, 17); }
+CheckControl::CheckControl(Control* parent) : Control(parent) {}
 
-void CheckBox::SetChecked(bool v) {
+void CheckControl::SetChecked(bool v) {
     if (v == checked_) return;
     checked_ = v;
+    CheckedChanged();
     Invalidate();
 }
 
-void CheckBox::Paint(platform::Canvas& c) {
-    FillBack(*this, c);
-    int y = (Height() - 13) / 2;
-    c.SetBrush({EffectivelyEnabled() ? colors::kWhite : look::kFace, BrushStyle::kSolid});
-    c.FillRect({0, y, 13, y + 13});
-    look::Edge(c, {0, y, 13, y + 13}, false);
-    if (checked_) CheckMark(c, 1, y + 1);
-    DrawCaption(*this, c, {17, 0, Width(), Height()}, Alignment::Left, false, true);
-    if (Focused()) FocusRect(c, {16, 1, Width(), Height() - 1});
-}
-
-void CheckBox::Click() {
-    SetChecked(!checked_);
-    Control::Click();
-}
-
-void CheckBox::KeyDown(int& key, ShiftState s) {
+void CheckControl::KeyDown(int& key, ShiftState s) {
     Control::KeyDown(key, s);
     if (key == KeySpace) {
         key = KeyNone;
@@ -773,16 +758,30 @@ void CheckBox::KeyDown(int& key, ShiftState s) {
     }
 }
 
-RadioButton::RadioButton(Control* parent) : Control(parent) { SetBounds(0, 0, 113, 17); }
+CheckBox::CheckBox(Control* parent) : CheckControl(parent) { SetBounds(0, 0, 97, 17); }
 
-void RadioButton::SetChecked(bool v) {
-    if (v == checked_) return;
-    checked_ = v;
-    if (v && Parent()) {
-        for (Control* k : Parent()->Children())
-            if (auto* r = dynamic_cast<RadioButton*>(k); r && r != this) r->SetChecked(false);
-    }
-    Invalidate();
+void CheckBox::Paint(platform::Canvas& c) {
+    FillBack(*this, c);
+    int y = (Height() - 13) / 2;
+    c.SetBrush({EffectivelyEnabled() ? colors::kWhite : look::kFace, BrushStyle::kSolid});
+    c.FillRect({0, y, 13, y + 13});
+    look::Edge(c, {0, y, 13, y + 13}, false);
+    if (Checked()) CheckMark(c, 1, y + 1);
+    DrawCaption(*this, c, {17, 0, Width(), Height()}, Alignment::Left, false, true);
+    if (Focused()) FocusRect(c, {16, 1, Width(), Height() - 1});
+}
+
+void CheckBox::Click() {
+    SetChecked(!Checked());
+    Control::Click();
+}
+
+RadioButton::RadioButton(Control* parent) : CheckControl(parent) { SetBounds(0, 0, 113, 17); }
+
+void RadioButton::CheckedChanged() {
+    if (!Checked() || !Parent()) return;
+    for (Control* k : Parent()->Children())
+        if (auto* r = dynamic_cast<RadioButton*>(k); r && r != this) r->SetChecked(false);
 }
 
 void RadioButton::Paint(platform::Canvas& c) {
@@ -791,7 +790,7 @@ void RadioButton::Paint(platform::Canvas& c) {
     c.SetPen({look::kShadow, 1, PenMode::kCopy});
     c.SetBrush({EffectivelyEnabled() ? colors::kWhite : look::kFace, BrushStyle::kSolid});
     c.Ellipse(0, y, 12, y + 12);
-    if (checked_) {
+    if (Checked()) {
         c.SetPen({look::kDark, 1, PenMode::kCopy});
         c.SetBrush({look::kDark, BrushStyle::kSolid});
         c.Ellipse(4, y + 4, 8, y + 8);
@@ -803,14 +802,6 @@ void RadioButton::Paint(platform::Canvas& c) {
 void RadioButton::Click() {
     SetChecked(true);
     Control::Click();
-}
-
-void RadioButton::KeyDown(int& key, ShiftState s) {
-    Control::KeyDown(key, s);
-    if (key == KeySpace) {
-        key = KeyNone;
-        Click();
-    }
 }
 
 // ---- GroupBox, Shape, Panel

@@ -196,35 +196,40 @@ private:
     ScrollState scroll_;
 };
 
-class CheckBox : public Control {
+// A control with a checked state that Space or a click changes.
+class CheckControl : public Control {
 public:
-    explicit CheckBox(Control* parent);
+    explicit CheckControl(Control* parent);
     bool CanFocus() const override { return true; }
     bool IsWindowed() const override { return true; }
     bool Checked() const { return checked_; }
     void SetChecked(bool v);
-    void Paint(platform::Canvas& canvas) override;
-    void Click() override;
     void KeyDown(int& key, ShiftState s) override;
+
+protected:
+    // Called when the state has changed.
+    virtual void CheckedChanged() {}
 
 private:
     bool checked_ = false;
 };
 
-// Checking one radio button unchecks the others of the same parent.
-class RadioButton : public Control {
+class CheckBox : public CheckControl {
 public:
-    explicit RadioButton(Control* parent);
-    bool CanFocus() const override { return true; }
-    bool IsWindowed() const override { return true; }
-    bool Checked() const { return checked_; }
-    void SetChecked(bool v);
+    explicit CheckBox(Control* parent);
     void Paint(platform::Canvas& canvas) override;
     void Click() override;
-    void KeyDown(int& key, ShiftState s) override;
+};
 
-private:
-    bool checked_ = false;
+// Checking one radio button unchecks the others of the same parent.
+class RadioButton : public CheckControl {
+public:
+    explicit RadioButton(Control* parent);
+    void Paint(platform::Canvas& canvas) override;
+    void Click() override;
+
+protected:
+    void CheckedChanged() override;
 };
 
 // A framed box with a caption that holds other controls.
