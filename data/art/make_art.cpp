@@ -1,4 +1,5 @@
-// Writes every sprite sheet and screen picture into the game folder given as the only argument.
+// Writes every sprite sheet and screen picture into the game folder:
+//   make_art <game folder> [--sheets-only]
 // The files are independent of each other, so they are drawn on all cores.
 #include <atomic>
 #include <cstdio>
@@ -18,8 +19,9 @@
 #include "platform/file_paths.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_art <game folder>\n");
+  const bool sheets_only = argc == 3 && std::string(argv[2]) == "--sheets-only";
+  if (argc != 2 && !sheets_only) {
+    std::fprintf(stderr, "usage: make_art <game folder> [--sheets-only]\n");
     return 2;
   }
   const std::filesystem::path game = argv[1];
@@ -27,7 +29,8 @@ int main(int argc, char** argv) {
   std::vector<std::function<void()>> jobs = {
       [&] { art::WriteIconSheets(bmp); }, [&] { art::WriteTerrainSheets(bmp); },
       [&] { art::WriteSymbolSheets(bmp); }, [&] { art::WriteSideViews(bmp); }};
-  for (auto& p : art::PictureJobs())
+  if (!sheets_only)
+    for (auto& p : art::PictureJobs())
     jobs.push_back([&game, p] { p.write(platform::ResolveIn(game, p.path)); });
 
   std::atomic<size_t> next{0};
