@@ -130,8 +130,8 @@ private:
         std::uint32_t r = static_cast<std::uint32_t>(spec_.number) * 2654435761u;
         for (int k = 0; k < spec_.randomIslands; ++k) {
             r = Hash(r, static_cast<std::uint32_t>(k), 17);
-            const double cx = 18 + 64 * Unit(Hash(r, 1, 2)), cy = 8 + 84 * Unit(Hash(r, 3, 4));
-            const double rx = 3 + 6 * Unit(Hash(r, 5, 6)), ry = 3 + 6 * Unit(Hash(r, 7, 8));
+            const double cx = 22 + 56 * Unit(Hash(r, 1, 2)), cy = 8 + 84 * Unit(Hash(r, 3, 4));
+            const double rx = 4 + 7 * Unit(Hash(r, 5, 6)), ry = 4 + 7 * Unit(Hash(r, 7, 8));
             shapes.push_back(E(cx, cy, rx, ry));
         }
         const double amp = 1.3;
