@@ -100,6 +100,8 @@ bool NameTakenBySide(std::uint16_t object, std::string_view candidate) {
 
 }  // namespace
 
+constexpr int kNameDrawLimit = 200;
+
 void GenerateUnitName(std::uint16_t object) {
     ObjectRecord& o = ObjectTable[object];
     const int nation = object < ComputerObjectBase ? PlayerNation : ComputerNation;
@@ -116,11 +118,20 @@ void GenerateUnitName(std::uint16_t object) {
             }
         }
         while (triedCount < m) {
-            int h;
-            do {
+            // Reseeded draws repeat while the clock stands still; past a bound, one of the
+            // names not tried yet is drawn without a reseed.
+            int h = 0;
+            for (int draw = 0; draw < kNameDrawLimit && h == 0; ++draw) {
                 Randomize();
-                h = static_cast<int>(Random(static_cast<std::uint32_t>(m))) + 1;
-            } while (tried[static_cast<std::size_t>(h)]);
+                const int c = static_cast<int>(Random(static_cast<std::uint32_t>(m))) + 1;
+                if (!tried[static_cast<std::size_t>(c)]) h = c;
+            }
+            if (h == 0) {
+                std::vector<int> left;
+                for (int i = 1; i <= m; ++i)
+                    if (!tried[static_cast<std::size_t>(i)]) left.push_back(i);
+                h = left[Random(static_cast<std::uint32_t>(left.size()))];
+            }
             const std::string& candidate = list->names[static_cast<std::size_t>(h)];
             if (!NameTakenBySide(object, candidate)) {
                 o.name = std::string_view(candidate).substr(0, 15);

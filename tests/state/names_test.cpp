@@ -70,6 +70,13 @@ TEST_F(NamesTest, TheFourthFieldGivesTwentyNames) {
     EXPECT_EQ(std::string(TrimBlanks(Name(60001, 16))), "Gudgeon");
 }
 
+TEST_F(NamesTest, AStoppedClockStillFindsTheLastFreeName) {
+    clock_.SetStep(0);
+    Carry(std::vector<std::string>(kSubs.begin() + 1, kSubs.end()));
+    EXPECT_EQ(std::string(TrimBlanks(Name(60001, 16))), "Tang");
+    EXPECT_TRUE(IsFallback(Name(60002, 16)));
+}
+
 TEST_F(NamesTest, OtherTypesOnTheThirdAndFourthLinesGiveTen) {
     Carry(kCarriers);
     EXPECT_TRUE(IsFallback(Name(60001, 73))) << ObjectTable[60001].name.Str();
