@@ -54,7 +54,15 @@ void Application::HandleMessage() {
     busy = FireTimers() || busy;
     busy = PaintAll() || busy;
     PresentIfDue(false);
-    if (!busy && !terminated_) GetBackend().Idle(NextTimerDueIn());
+    if (busy || terminated_) return;
+    int timeout = NextTimerDueIn();
+    if (screenDirty_) {
+        // A frame is waiting for its time.
+        std::uint64_t now = GetClock().TickMs();
+        int frame = now < lastPresent_ + kFrameMs ? int(lastPresent_ + kFrameMs - now) : 0;
+        timeout = timeout < 0 ? frame : std::min(timeout, frame);
+    }
+    GetBackend().Idle(timeout);
 }
 
 bool Application::WaitUntil(const std::function<bool()>& done) {
