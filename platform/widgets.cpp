@@ -386,9 +386,16 @@ void Edit::Paint(platform::Canvas& c) {
     c.SetFont(Font());
     int th = c.TextHeight("Wg");
     int y = (Height() - th) / 2;
+    if (allSelected_ && Focused() && !Text().empty()) {
+        c.SetBrush({colors::kNavy, BrushStyle::kSolid});
+        c.FillRect({4, y, 4 + c.TextWidth(Text()), y + th});
+        platform::Font white = Font();
+        white.color = colors::kWhite;
+        c.SetFont(white);
+    }
     c.SetBrush({Color(), BrushStyle::kClear});
     c.TextOut(4, y, Text());
-    if (Focused() && !readOnly_) {
+    if (Focused() && !readOnly_ && !allSelected_) {
         int x = 4 + c.TextWidth(std::string_view(Text()).substr(0, std::size_t(caret_)));
         c.SetBrush({Font().color, BrushStyle::kSolid});
         c.FillRect({x, y, x + 1, y + th});
@@ -408,9 +415,20 @@ void Edit::TextChanged() {
     if (OnChange) OnChange(*this);
 }
 
+void Edit::FocusChanged() {
+    allSelected_ = Focused() && !mouseFocus_;
+    mouseFocus_ = false;
+}
+
 void Edit::KeyDown(int& key, ShiftState s) {
     Control::KeyDown(key, s);
     std::string t = Text();
+    if (allSelected_ && (key == KeyBackspace || key == KeyDelete)) {
+        allSelected_ = false;
+        if (!readOnly_) Change("", 0);
+        return;
+    }
+    if (key == KeyArrowLeft || key == KeyArrowRight || key == KeyHome || key == KeyEnd) allSelected_ = false;
     switch (key) {
         case KeyArrowLeft:
             if (caret_ > 0) --caret_;
@@ -446,6 +464,11 @@ void Edit::TextInput(const std::string& text) {
     if (readOnly_) return;
     std::string t = Text();
     int caret = caret_;
+    if (allSelected_) {
+        allSelected_ = false;
+        t.clear();
+        caret = 0;
+    }
     for (char ch : text) {
         if (static_cast<unsigned char>(ch) < 32) continue;
         if (maxLength_ > 0 && int(t.size()) >= maxLength_) break;
@@ -456,7 +479,10 @@ void Edit::TextInput(const std::string& text) {
 }
 
 void Edit::MouseDown(MouseButton b, ShiftState s, int x, int y) {
+    mouseFocus_ = true;
     Control::MouseDown(b, s, x, y);
+    mouseFocus_ = false;
+    allSelected_ = false;
     // The caret goes to the nearest gap between characters.
     Bitmap scratch(1, 1);
     platform::Canvas c(&scratch);

@@ -95,6 +95,9 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v) { readOnly_ = v; }
     int CaretPos() const { return caret_; }
+    // The whole text is selected when the edit takes the focus other than by the mouse;
+    // typing then replaces it.
+    bool AllSelected() const { return allSelected_; }
     std::function<void(Control&)> OnChange;
 
     void Paint(platform::Canvas& canvas) override;
@@ -102,6 +105,7 @@ public:
     void TextInput(const std::string& text) override;
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
     void TextChanged() override;
+    void FocusChanged() override;
 
 private:
     void Change(const std::string& text, int caret);
@@ -109,6 +113,8 @@ private:
     bool readOnly_ = false;
     int caret_ = 0;
     bool changing_ = false;
+    bool allSelected_ = false;
+    bool mouseFocus_ = false;
 };
 
 // A vertical scroll bar drawn at the right edge of a list, memo or grid.

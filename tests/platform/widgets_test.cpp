@@ -94,6 +94,17 @@ TEST_F(WidgetTest, AnEditTakesTypedTextUpToItsLengthAndItsKeys) {
     App().ProcessMessages();
     EXPECT_EQ(pressed, "xy\r");
     EXPECT_EQ(name.Text(), "en\xE9 the sailory");
+
+    // Focus that comes by the keyboard or the program selects the text: typing replaces it.
+    Edit other(&f);
+    other.SetBounds(10, 50, 169, 26);
+    other.SetFocus();
+    name.SetText("Player 1");
+    name.SetFocus();
+    name.OnKeyPress = nullptr;
+    backend.Type("Ann");
+    App().ProcessMessages();
+    EXPECT_EQ(name.Text(), "Ann");
 }
 
 TEST_F(WidgetTest, AListBoxTakesLinesAtTheTopAndSelectsByClickAndKeys) {
