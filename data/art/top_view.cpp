@@ -116,10 +116,12 @@ double Clear(double s, double half, bool two_cell) {
 
 void HullLayers(Layer& l, const Painter& p, const ShipShape& ship, const Palette& pal) {
   const Palette& n = PaletteOf(Side::Neutral);
+  // Small ships keep thinner edges, so their deck still shows.
+  bool small = ship.group < 0;
   p.Fill(l, HullPath(ship, 0), p.Role(pal.outline, n.outline));
-  p.Fill(l, HullPath(ship, 1.0), p.Role(pal.hull, n.hull));
-  p.Fill(l, HullPath(ship, 1.9), p.Role(pal.band, n.band));
-  if (ship.hull != HullKind::Submarine) p.Fill(l, HullPath(ship, 2.6), pal.deck);
+  p.Fill(l, HullPath(ship, small ? 0.9 : 1.0), p.Role(pal.hull, n.hull));
+  p.Fill(l, HullPath(ship, small ? 1.5 : 1.9), p.Role(pal.band, n.band));
+  if (ship.hull != HullKind::Submarine) p.Fill(l, HullPath(ship, small ? 1.9 : 2.6), pal.deck);
 }
 
 void Warship(Layer& l, const Painter& p, const ShipShape& s, const Palette& pal) {

@@ -1,6 +1,7 @@
 // A sample of map cells composed from the sheets as the game cuts them, to look at how coasts,
 // sea and ships join: art_map_preview <game folder> <out.png>
 #include <cstdio>
+#include <string>
 
 #include "data/common/coast_pieces.h"
 #include "platform/canvas.h"
@@ -66,6 +67,23 @@ int main(int argc, char** argv) {
   SymbolList.Draw(c, 4 * 42, 11 * 42, 10);
   UnitBadgeListPC.Draw(c, 4 * 42 + 15, 11 * 42 + 26, 4);
   UnitIconListPC.Draw(c, 5 * 42, 11 * 42, 25 * 8 + 1);
+  // A row of destroyers and fighters with their badges where the game puts them.
+  const int ship_badge[8][2] = {{13, 3}, {28, 8}, {28, 30}, {28, 26}, {13, 3}, {28, 8}, {28, 4}, {28, 26}};
+  const int plane_badge[8][2] = {{0, 29}, {0, 0}, {0, 29}, {0, 0}, {0, 0}, {14, 29}, {0, 29}, {14, 29}};
+  platform::Bitmap strip(8 * 42, 2 * 42);
+  platform::Canvas& sc = strip.GetCanvas();
+  for (int h = 0; h < 8; ++h) {
+    MarkerList.Draw(sc, h * 42, 0, 11 + h % 3);
+    MarkerList.Draw(sc, h * 42, 42, 14 + h % 3);
+    UnitBadgeList.Draw(sc, h * 42 + ship_badge[h][0], ship_badge[h][1], 10);
+    UnitIconList.Draw(sc, h * 42, 0, 4 * 8 + h);
+    UnitBadgeListPC.Draw(sc, h * 42 + plane_badge[h][0], 42 + plane_badge[h][1], 20);
+    UnitIconListPC.Draw(sc, h * 42, 42, 7 * 8 + h);
+  }
+  platform::Bitmap big(strip.Width() * 3, strip.Height() * 3);
+  for (int y = 0; y < big.Height(); ++y)
+    for (int x = 0; x < big.Width(); ++x) big.SetPixel(x, y, strip.Pixel(x / 3, y / 3));
+  platform::SavePng(big, std::string(argv[2]) + ".badges.png");
   platform::SavePng(map, argv[2]);
   return 0;
 }
