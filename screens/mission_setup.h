@@ -23,11 +23,12 @@ public:
 void ApplyDifficulty(ObjectiveRecord& objective, int level);
 
 // Reads record n (from 1) of the scenario file into MissionRecord and MissionObjectives and
-// applies DifficultyLevel to the first objective. Throws SetupError when there is no such
-// record.
+// applies DifficultyLevel to the first objective. Throws SetupError when the scenario file
+// cannot be read or has no such record (record 0 included).
 void LoadScenarioRecord(int n);
 
 // The record number of the first scenario with this code; 0 when no record carries it.
+// Throws SetupError when the scenario file cannot be read.
 std::uint16_t FindScenarioByCode(std::uint8_t code);
 
 // One group entry of a force list: type A, count A, type B, count B (low bytes).

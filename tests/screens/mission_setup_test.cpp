@@ -211,8 +211,12 @@ TEST_F(MissionSetupTest, EveryUnitStandsLegallyAtEveryLevel) {
         EXPECT_EQ(ObjectTable[60204].aiState, AiToPort);
         for (int g : {1, 3}) EXPECT_TRUE(GroupTable[g].zone == 5 || GroupTable[g].zone == 6) << g;
         EXPECT_EQ(ObjectTable[60207].zone, 2);  // the computer's aircraft at its own port
-        for (int i = 8; i <= ComputerSlotCount; ++i)
-            EXPECT_TRUE(IsPortArtilleryType(ObjectTable[ComputerObjectBase + i].type));
+        for (int i = 8; i <= ComputerSlotCount; ++i) {  // guns of the first two kinds by the enemy port
+            const ObjectRecord& gun = ObjectTable[ComputerObjectBase + i];
+            EXPECT_TRUE(gun.type == 100 || gun.type == 103) << int(gun.type);
+            EXPECT_LE(std::abs(gun.X - 30), 3);
+            EXPECT_LE(std::abs(gun.Y - 25), 3);
+        }
     }
 }
 
