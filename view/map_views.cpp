@@ -44,6 +44,20 @@ Shown WhatIsShown(int x, int y, bool outsideIsSea) {
     return {Shown::kNothing, 0};
 }
 
+// True when composing the cell keeps some of what CellBitmap held: a terrain value of five or
+// more corner pieces draws nothing.
+bool DrawsOverCellBitmap(const Shown& shown) {
+    if (shown.kind == Shown::kNothing) return false;
+    const std::uint16_t terrain = shown.kind == Shown::kTerrain ? shown.value : ObjectTable[shown.value].covered;
+    return terrain % 10 >= 5;
+}
+
+// Kept strategic pictures by value and, outside the strategic view, the sea tile under it.
+std::uint32_t PictureKey(std::uint16_t value, int x, int y) {
+    const int tile = StrategicViewShown ? 0 : SeaTileVariant(x, y);
+    return std::uint32_t(value) << 5 | std::uint32_t(tile & 31);
+}
+
 // Composes what the cell shows in CellBitmap; false when the cell is not redrawn.
 bool ComposeCell(const Shown& shown, int x, int y) {
     if (shown.kind == Shown::kTerrain) DrawCell(shown.value, x, y);
@@ -103,25 +117,38 @@ void DrawStrategicMap() {
     const int originX = std::max(0, static_cast<int>(ViewX));
     const int originY = std::max(0, static_cast<int>(ViewY));
     platform::Bitmap small(s, s);
+    // A cell taken from the kept pictures leaves CellBitmap holding an earlier cell; it is
+    // composed after all when a later cell draws over what CellBitmap holds.
+    struct {
+        bool pending = false;
+        std::uint16_t value = 0;
+        int x = 0, y = 0;
+    } skipped;
     for (int i = 1; i <= scale.cells; ++i)
         for (int j = 1; j <= scale.cells; ++j) {
             const int x = originX + i, y = originY + j;
             const Shown shown = WhatIsShown(x, y, true);
-            // The strategic sea is the same everywhere, so a terrain value without corner
-            // pieces always shrinks to the same picture.
+            // A terrain value without corner pieces always shrinks to the same picture on
+            // the same sea tile.
             const bool reusable = shown.kind == Shown::kTerrain && CellPictureIsWhole(shown.value, x, y);
+            const std::uint32_t key = reusable ? PictureKey(shown.value, x, y) : 0;
             if (reusable) {
-                if (const platform::Bitmap* picture = smallPictures.Find(shown.value)) {
+                if (const platform::Bitmap* picture = smallPictures.Find(key)) {
                     buffer.Draw(s * (i - 1), s * (j - 1), *picture);
+                    skipped = {true, shown.value, x, y};
                     continue;
                 }
             }
-            if (!ComposeCell(shown, x, y)) continue;
+            if (shown.kind == Shown::kNothing) continue;
+            if (skipped.pending && DrawsOverCellBitmap(shown)) DrawCell(skipped.value, skipped.x, skipped.y);
+            skipped.pending = false;
+            ComposeCell(shown, x, y);
             buffer.StretchDraw({s * (i - 1), s * (j - 1), s * i, s * j}, CellBitmap);
             if (reusable) {
                 small.GetCanvas().StretchDraw(small.Bounds(), CellBitmap);
-                smallPictures.Keep(shown.value, small);
+                smallPictures.Keep(key, small);
             }
         }
+    if (skipped.pending) DrawCell(skipped.value, skipped.x, skipped.y);
     MapViewCanvas().Draw(0, 0, ViewBuffer);
 }

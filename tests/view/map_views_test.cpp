@@ -126,6 +126,23 @@ TEST_F(MapViewsTest, StrategicRepaintsFollowTheRegionAndTheMapSide) {
     }
 }
 
+TEST_F(MapViewsTest, StrategicCellsShowWhatTheirLayersMake) {
+    // Land, sea, land again, then five corner pieces, which draw nothing over the land before.
+    MapObjectLayer[1][1] = 37000;
+    MapObjectLayer[1][3] = 37000;
+    MapObjectLayer[1][4] = 57;
+    for (bool strategic : {true, false}) {
+        StrategicViewShown = strategic;
+        for (int repaint = 0; repaint < 2; ++repaint) {
+            SCOPED_TRACE(testing::Message() << "strategic " << strategic << " repaint " << repaint);
+            DrawStrategicMap();
+            EXPECT_EQ(Part(Ekr(), 0, 63, 21, 21), Strategic(37000, 1, 3, 21));
+            EXPECT_EQ(Part(Ekr(), 0, 21, 21, 21), Strategic(0, 1, 2, 21));
+            EXPECT_EQ(Part(Ekr(), 21, 21, 21, 21), Strategic(0, 2, 2, 21));
+        }
+    }
+}
+
 TEST_F(MapViewsTest, RangeCircleIsDrawnAfterATacticalRepaintWhileShown) {
     static std::uint16_t drawnFor;
     drawnFor = 0;
