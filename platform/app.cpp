@@ -381,8 +381,9 @@ void Application::ActivateForm(Form* f) {
     if (activeForm_ == f) return;
     Form* old = activeForm_;
     activeForm_ = f;
-    if (old && old->OnDeactivate) old->OnDeactivate(*old);
-    if (f && f->OnActivate) f->OnActivate(*f);
+    // Activation comes as a message: an error in its handler goes to the error report.
+    if (old && old->OnDeactivate) Guard([&] { old->OnDeactivate(*old); });
+    if (f && f->OnActivate) Guard([&] { f->OnActivate(*f); });
 }
 
 void Application::RegisterTimer(Timer* t) { timers_.push_back(t); }

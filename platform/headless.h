@@ -68,8 +68,12 @@ public:
     void Present(const std::uint32_t* pixels) override;
     void PlayWave(const std::string& path) override;
     void StopWave() override;
+    void SetCursor(int shape) override { cursor_ = shape; }
+    // The mouse pointer's shape now (a platform::Cursor value).
+    int CursorShape() const { return cursor_; }
 
 private:
+    int cursor_ = 0;
     void Push(InputEvent e);
     void Mouse(InputEvent::Kind kind, int x, int y, MouseButton b, ShiftState s);
     void Key(InputEvent::Kind kind, int key, ShiftState s);

@@ -206,6 +206,22 @@ TEST_F(LoopTest, AnErrorInAHandlerEndsTheActionAndTheLoopGoesOn) {
     EXPECT_EQ(reports, (std::vector<std::string>{"click failed", "paint failed", "tick failed"}));
 }
 
+TEST_F(LoopTest, AnErrorInAnActivationAfterAModalWindowLeavesTheCallerGoingOn) {
+    Form a, m;
+    m.SetCentred(100, 100);
+    int acts = 0;
+    a.OnActivate = [&](Form&) {
+        if (++acts == 2) throw std::runtime_error("activation failed");
+    };
+    std::vector<std::string> reports;
+    App().OnException = [&](const std::exception& e) { reports.push_back(e.what()); };
+    a.Show();
+    backend.Then([&] { m.Close(); });
+    EXPECT_EQ(m.ShowModal(), mrCancel);  // returns to its caller instead of throwing
+    EXPECT_EQ(acts, 2);
+    EXPECT_EQ(reports, std::vector<std::string>{"activation failed"});
+}
+
 TEST_F(LoopTest, TheDefaultErrorReportIsAMessageBox) {
     Form f;
     Button bad(&f);

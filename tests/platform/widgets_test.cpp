@@ -271,16 +271,23 @@ TEST_F(WidgetTest, AnImageShowsItsPictureAndTakesDrawing) {
     EXPECT_EQ(shot.Pixel(144, 20), colors::kSilver);
 }
 
-TEST_F(WidgetTest, AHintShowsAfterTheMouseRestsOnAControl) {
+TEST_F(WidgetTest, AHintShowsAfterTheMouseRestsOnAControlAndTheCursorFollowsTheMouse) {
     Form f;
     f.SetColor(colors::kBlack);
     Button hq(&f);
     hq.SetBounds(100, 100, 44, 17);
     hq.SetHint("HQ Window");
     hq.SetShowHint(true);
+    PaintBox map(&f);
+    map.SetBounds(1, 1, 50, 50);
+    map.SetCursor(Cursor::Cross);
     f.Show();
+    backend.MouseMove(10, 10);
+    App().ProcessMessages();
+    EXPECT_EQ(backend.CursorShape(), int(Cursor::Cross));
     backend.MouseMove(110, 105);
     App().ProcessMessages();
+    EXPECT_EQ(backend.CursorShape(), int(Cursor::Default));
     auto count = [](const Bitmap& b, Color c) {
         int n = 0;
         for (Color p : b.Pixels()) n += p == c;
