@@ -45,33 +45,41 @@ Path Blob(Vec c, double r, int lumps, uint32_t seed, double rough = 0.25) {
 Layer Port(bool major, Side side) {
   Layer l(Cell, Cell);
   const Palette& pal = PaletteOf(side);
-  Colour stone = Hex(0x8E8A80), stone_dark = Hex(0x4A4844), roof = pal.super, wall = Hex(0xD8CDB4);
-  // Quays along the bottom and right, with a pier into the basin (the top-left stays free).
-  Fill(l, Rect(2, 30, 41, 41), stone_dark);
-  Fill(l, Rect(3, 31, 40, 40), stone);
-  Fill(l, Rect(30, 14, 41, 41), stone_dark);
-  Fill(l, Rect(31, 15, 40, 40), stone);
-  Fill(l, Rect(10, 19, 14, 31), stone_dark);
-  Fill(l, Rect(11, 20, 13, 31), stone);
-  const Vec houses[] = {{34, 18}, {34, 25}, {20, 33}, {27, 33}};
-  for (int i = 0; i < (major ? 4 : 2); ++i) {
+  Colour stone = Hex(0xA09A8C), edge = Hex(0x3A3834), roof = pal.super, wall = Hex(0xE0D4BA), dark = Hex(0x2A2A2A);
+  // A quay along the bottom and the right edge with a pier into the basin; the top-left
+  // corner stays free for the owner's flag.
+  Path quay{{3, 27}, {28, 27}, {28, 10}, {41, 10}, {41, 41}, {3, 41}};
+  Fill(l, quay, edge);
+  Fill(l, Apply(Xf::Translate(0.8, 0.8), Path{{3, 27}, {27.4, 27}, {27.4, 10}, {40.2, 10}, {40.2, 40.2}, {3, 40.2}}), stone);
+  Fill(l, Rect(12, 17, 17, 28), edge);
+  Fill(l, Rect(13, 17.8, 16.2, 28), stone);
+  // Warehouses with roofs in the owner's colour.
+  const Vec houses[] = {{30, 12}, {30, 20}, {6, 31}, {15, 31}, {24, 31}, {33, 30}};
+  for (int i = 0; i < (major ? 6 : 3); ++i) {
     Vec h = houses[i];
-    Fill(l, Rect(h.x - 0.5, h.y - 0.5, h.x + 5.5, h.y + 5.5), pal.outline);
-    Fill(l, Rect(h.x, h.y, h.x + 5, h.y + 5), wall);
-    Fill(l, Rect(h.x, h.y, h.x + 5, h.y + 2.4), roof);
+    Fill(l, Rect(h.x - 0.6, h.y - 0.6, h.x + 7.6, h.y + 6.6), edge);
+    Fill(l, Rect(h.x, h.y, h.x + 7, h.y + 6), wall);
+    Fill(l, Rect(h.x, h.y, h.x + 7, h.y + 3), roof);
+    Fill(l, Rect(h.x, h.y + 2.6, h.x + 7, h.y + 3.2), Scale(roof, 0.6));
   }
+  // A moored boat at the pier.
+  Fill(l, RoundRect(18, 19, 22, 27, 1.5), edge);
+  Fill(l, RoundRect(18.7, 19.7, 21.3, 26.3, 1.2), Hex(0x6E6A62));
   if (major) {
-    // Breakwater with a light, and a crane on the quay.
-    Fill(l, Rect(17, 12, 29, 15), stone_dark);
-    Fill(l, Rect(18, 12.8, 28, 14.2), stone);
-    Fill(l, Ellipse({19, 10.5}, 2.2, 2.2), pal.outline);
-    Fill(l, Ellipse({19, 10.5}, 1.4, 1.4), Hex(0xF0D040));
-    Stroke(l, {{8, 38}, {8, 27}, {19, 25}}, 1.3, Hex(0x2A2A2A));
-    Stroke(l, {{19, 25}, {19, 29}}, 0.8, Hex(0x2A2A2A));
+    // Breakwater with a light at its head, and a crane on the quay.
+    Fill(l, Path{{19, 13.5}, {27, 12}, {27, 14.5}, {19, 16}}, edge);
+    Fill(l, Ellipse({19.5, 14.2}, 2.8, 2.8), edge);
+    Fill(l, Ellipse({19.5, 14.2}, 1.8, 1.8), Hex(0xF4D23C));
+    Stroke(l, {{9, 36}, {9, 24}}, 1.6, dark);
+    Stroke(l, {{9, 24}, {19, 21}}, 1.2, dark);
+    Stroke(l, {{19, 21}, {19, 25}}, 0.7, dark);
+  } else {
+    Fill(l, Ellipse({8, 35}, 2.5, 2.5), edge);
+    Fill(l, Ellipse({8, 35}, 1.8, 1.8), Hex(0x8A6A4A));
   }
-  // A side-coloured pennant on the quay so the owner shows even without the flag.
-  Fill(l, Rect(37, 4, 38, 14), pal.outline);
-  Fill(l, Path{{38, 4}, {41, 6}, {38, 8}}, pal.super);
+  // The owner's pennant on a mast.
+  Fill(l, Rect(36.5, 1, 37.6, 10), dark);
+  Fill(l, Path{{37.6, 1}, {41.5, 3}, {37.6, 5}}, pal.super);
   return l;
 }
 

@@ -156,18 +156,19 @@ Layer Block(int variant) {
     }
   // Trees or farms on some blocks.
   if (variant == 2 || variant == 4) {
-    const Vec trees[] = {{12, 14}, {17, 11}, {26, 15}, {14, 27}, {22, 24}, {29, 29}, {31, 12}};
-    for (const Vec& t : trees) {
-      Vec c = t + Vec{variant == 4 ? 2.0 : 0.0, variant == 4 ? -1.0 : 0.0};
+    const Vec trees2[] = {{12, 14}, {17, 11}, {26, 24}, {30, 29}};
+    const Vec trees4[] = {{28, 13}, {13, 26}, {18, 29}};
+    const Vec* trees = variant == 2 ? trees2 : trees4;
+    for (int k = 0; k < (variant == 2 ? 4 : 3); ++k) {
+      Vec c = trees[k];
       Fill(l, Ellipse(c + Vec{0.8, 0.8}, 3.0, 2.6), Hex(0x3A4A2C));
       Fill(l, Ellipse(c, 2.8, 2.5), Hex(0x4A6A34));
       Fill(l, Ellipse(c - Vec{0.8, 0.8}, 1.2, 1.0), Hex(0x6A8C4A));
     }
   }
   if (variant == 3) {
-    Fill(l, RoundRect(13, 16, 20, 21, 1), Hex(0x8E6A4E));
-    Fill(l, RoundRect(22, 20, 28, 25, 1), Hex(0x9E7A5A));
-    Stroke(l, {{6, 30}, {18, 26}, {36, 28}}, 1.2, Hex(0xA89A78));
+    Fill(l, RoundRect(17, 18, 22, 22, 1), Hex(0x8E6A4E));
+    Stroke(l, {{8, 29}, {20, 25}, {34, 27}}, 1.0, Hex(0xA89A78));
   }
   return l;
 }

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
       DrawCell(MapObjectLayer[x][y], x, y);
       out.GetCanvas().Draw((x - 1) * 42, (y - 1) * 42, CellBitmap);
     }
-  platform::SavePng(out, argv[4]);
+  std::string name = argv[4];
+  if (name.ends_with(".bmp")) platform::SaveBmp(out, name);
+  else platform::SavePng(out, name);
   return 0;
 }
