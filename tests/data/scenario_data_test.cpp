@@ -425,8 +425,16 @@ TEST_F(ScenarioDataTest, SetUpPlacesEveryUnitOnALegalCell) {
                         }
                     }
                 }
-                for (int g = 1; g <= GroupCount; ++g)
-                    if (GroupTable[g].shipCount > 4) fail("group " + std::to_string(g) + " holds more than four ships");
+                for (int g = 1; g <= GroupCount; ++g) {
+                    const GroupRecord& group = GroupTable[g];
+                    if (group.shipCount > 4) fail("group " + std::to_string(g) + " holds more than four ships");
+                    if (group.zone < 5 || group.zone > ZoneCount + 4) continue;
+                    // A group in a zone needs a sector that takes it, or its ships only hold.
+                    const ZoneRecord& zone = ZoneTable[group.zone];
+                    bool fits = false;
+                    for (int k = 1; k <= zone.sectorCount; ++k) fits = fits || zone.sectors[k].capacity >= group.shipCount;
+                    if (!fits) fail("group " + std::to_string(g) + " finds no sector of zone " + std::to_string(group.zone) + " to patrol");
+                }
             }
     Report();
 }
