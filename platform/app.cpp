@@ -156,7 +156,7 @@ void Application::DispatchMouse(const InputEvent& e) {
     Control* target = nullptr;
     if (f) target = ControlAt(*f, e.x - f->Left(), e.y - f->Top());
     if (e.kind == InputEvent::Kind::MouseMove) {
-        UpdateHover(target, e.x, e.y);
+        UpdateHover(target);
         if (target && target->EffectivelyEnabled())
             Guard([&] { target->MouseMove(s, e.x - target->ScreenX(), e.y - target->ScreenY()); });
         return;
@@ -218,7 +218,7 @@ void Application::KeyPress(Form& f, char c, bool text) {
     if (c && text) target->TextInput(std::string(1, c));
 }
 
-void Application::UpdateHover(Control* c, int, int) {
+void Application::UpdateHover(Control* c) {
     if (c == hover_) return;
     if (hover_) {
         Control* old = hover_;

@@ -99,7 +99,7 @@ private:
     void DispatchMouse(const InputEvent& e);
     void DispatchKey(const InputEvent& e);
     void KeyPress(Form& f, char c, bool text);
-    void UpdateHover(Control* c, int screenX, int screenY);
+    void UpdateHover(Control* c);
     bool FireTimers();
     bool PaintAll();
     void PresentIfDue(bool force);

@@ -85,7 +85,7 @@ private:
     int stops_ = 0;
     int presents_ = 0;
     int idleRun_ = 0;
-    int idleLimit_ = 100000;
+    int idleLimit_ = 10000;
 };
 
 }  // namespace platform

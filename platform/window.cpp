@@ -214,7 +214,10 @@ void Control::InvalidateRect(const Rect& formRect) {
 void Control::Invalidate() { InvalidateRect(VisibleRect()); }
 
 void Control::Update() {
-    if (Form* f = OwnerForm(); f && f->Visible()) f->PaintPending();
+    if (Form* f = OwnerForm(); f && f->Visible()) {
+        f->PaintPending();
+        App().ScreenChanged();
+    }
 }
 
 void Control::Repaint() {

@@ -104,6 +104,20 @@ TEST_F(LoopTest, TimersTickFromAnyLoopButNotInABusyWaitAndMissedTicksMerge) {
     EXPECT_EQ(ticks, 4);
 }
 
+TEST_F(LoopTest, ALoopLeftWithoutInputEndsTheTestInsteadOfHanging) {
+    Form a, m;
+    m.SetCentred(100, 100);
+    Timer blink(300);
+    int ticks = 0;
+    blink.OnTimer = [&](Timer&) { ++ticks; };
+    a.Show();
+    backend.SetIdleLimit(50);
+    EXPECT_THROW(m.ShowModal(), ScriptExhausted);
+    EXPECT_GE(ticks, 40);  // the timer went on ticking on the scripted clock meanwhile
+    blink.SetEnabled(false);
+    EXPECT_THROW(App().WaitUntil([] { return false; }), ScriptExhausted);
+}
+
 TEST_F(LoopTest, TheWaitThatProcessesMessagesEndsWhenTheProgramTerminates) {
     Form main;
     main.Show();
