@@ -240,6 +240,14 @@ TEST_F(ScenarioDataTest, MapsOfferWhatTheirScenariosNeed) {
             if (o.type == ObjectiveHoldPorts && playerMajors < o.threshold1)
                 fail(std::to_string(playerMajors) + " player major ports for a major victory of " + std::to_string(o.threshold1));
             const ZoneRecord* own = DeployZone(r.playerNation);
+            const ZoneRecord* enemy = DeployZone(r.computerNation);
+            if (own && enemy) {
+                const auto reach = SeaReach(own->x0, own->y0);
+                if (!reach.count({enemy->x0, enemy->y0})) fail("the computer's deployment area cannot be reached by sea");
+                for (int p = 1; p <= PortCount(); ++p)
+                    if (PortList[p].owner == 2 && PortList[p].kind == 1 && !reach.count({PortList[p].x, PortList[p].y}))
+                        fail("computer major port " + std::to_string(p) + " cannot be reached by sea");
+            }
             if (o.type == ObjectiveEscort) {
                 if (o.port < 1 || o.port > PortCount()) fail("escort goal port " + std::to_string(o.port) + " missing");
                 else if (own && !SeaReach(own->x0, own->y0).count({PortList[o.port].x, PortList[o.port].y}))
