@@ -98,12 +98,33 @@ void Application::HandleException(const std::exception& e) {
     MessageBox(e.what(), title, MessageButtons::Ok, MessageIcon::Error);
 }
 
+namespace {
+// The deepest visible control under a form point, or the form itself.
+Control* ControlAt(Control& c, int x, int y) {
+    const auto& kids = c.Children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        Control* k = *it;
+        if (!k->Visible()) continue;
+        int lx = x - k->Left(), ly = y - k->Top();
+        if (k->HitTest(lx, ly)) return ControlAt(*k, lx, ly);
+    }
+    return &c;
+}
+}  // namespace
+
 void Application::Dispatch(const InputEvent& e) {
     switch (e.kind) {
         case InputEvent::Kind::MouseDown:
         case InputEvent::Kind::MouseUp:
         case InputEvent::Kind::MouseMove:
             DispatchMouse(e);
+            break;
+        case InputEvent::Kind::Wheel:
+            if (Form* f = FormAt(e.x, e.y); f && f->Enabled()) {
+                Control* c = ControlAt(*f, e.x - f->Left(), e.y - f->Top());
+                if (c->EffectivelyEnabled()) Guard([&] { c->MouseWheel(e.wheel); });
+                screenDirty_ = true;
+            }
             break;
         case InputEvent::Kind::KeyDown:
         case InputEvent::Kind::KeyUp:
@@ -120,20 +141,6 @@ void Application::Dispatch(const InputEvent& e) {
             break;
     }
 }
-
-namespace {
-// The deepest visible control under a form point, or the form itself.
-Control* ControlAt(Control& c, int x, int y) {
-    const auto& kids = c.Children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        Control* k = *it;
-        if (!k->Visible()) continue;
-        int lx = x - k->Left(), ly = y - k->Top();
-        if (k->HitTest(lx, ly)) return ControlAt(*k, lx, ly);
-    }
-    return &c;
-}
-}  // namespace
 
 void Application::DispatchMouse(const InputEvent& e) {
     mouseX_ = e.x;

@@ -337,6 +337,11 @@ void DrawGrid::MouseDown(MouseButton b, ShiftState s, int x, int y) {
     if (CellAt(x, y, col, row)) TrySelect(rowSelect_ && col < fixedCols_ ? fixedCols_ : col, row);
 }
 
+void DrawGrid::MouseWheel(int notches) {
+    int last = std::max(fixedRows_, RowCount() - VisibleRowCount());
+    SetTopRow(std::clamp(topRow_ - 3 * notches, fixedRows_, last));
+}
+
 void DrawGrid::KeyDown(int& key, ShiftState s) {
     Control::KeyDown(key, s);
     int r = row_, c = col_;

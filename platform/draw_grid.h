@@ -71,6 +71,8 @@ public:
     void Paint(platform::Canvas& canvas) override;
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
     void KeyDown(int& key, ShiftState s) override;
+    // The wheel scrolls the rows (the current row stays).
+    void MouseWheel(int notches) override;
 
 private:
     bool TrySelect(int col, int row);

@@ -66,6 +66,15 @@ void HeadlessBackend::Type(const std::string& text) {
     Push(e);
 }
 
+void HeadlessBackend::Wheel(int x, int y, int notches) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Wheel;
+    e.x = x;
+    e.y = y;
+    e.wheel = notches;
+    Push(e);
+}
+
 void HeadlessBackend::CloseRequest() {
     InputEvent e;
     e.kind = InputEvent::Kind::CloseRequest;

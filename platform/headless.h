@@ -43,6 +43,8 @@ public:
     // Text as the keyboard types it (single-byte CP1252).
     void Type(const std::string& text);
     void CloseRequest();
+    // The wheel turned by `notches` (positive away from the user) with the mouse at x, y.
+    void Wheel(int x, int y, int notches);
     // Runs a step when a loop next waits with no input pending; steps run one per wait, in
     // order. A step usually queues input or checks what is shown.
     void Then(std::function<void()> step);

@@ -46,12 +46,13 @@ inline ShiftState ShiftOf(unsigned bits) { return ShiftState{bits}; }
 
 // One input event in logical screen pixels (800 x 600).
 struct InputEvent {
-    enum class Kind { MouseDown, MouseUp, MouseMove, KeyDown, KeyUp, Text, CloseRequest };
+    enum class Kind { MouseDown, MouseUp, MouseMove, Wheel, KeyDown, KeyUp, Text, CloseRequest };
     Kind kind = Kind::MouseMove;
     int x = 0, y = 0;
     MouseButton button = MouseButton::Left;
     int key = KeyNone;
     ShiftState shift;
+    int wheel = 0;     // notches for Kind::Wheel, positive away from the user
     std::string text;  // single-byte text (CP1252) for Kind::Text
 };
 

@@ -146,6 +146,19 @@ bool SdlBackend::PollEvent(InputEvent& e) {
                                                                   : MouseButton::Middle;
                 e.shift = ModState(Uint16(SDL_GetModState()), SDL_GetMouseState(nullptr, nullptr));
                 return true;
+            case SDL_MOUSEWHEEL: {
+                e.kind = InputEvent::Kind::Wheel;
+                e.wheel = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y;
+                if (e.wheel == 0) continue;
+                int wx, wy;
+                SDL_GetMouseState(&wx, &wy);
+                // The window's pixels to the logical screen's.
+                float lx, ly;
+                SDL_RenderWindowToLogical(impl_->renderer, wx, wy, &lx, &ly);
+                e.x = int(lx);
+                e.y = int(ly);
+                return true;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 e.key = MapKey(ev.key.keysym.sym);

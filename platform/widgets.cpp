@@ -633,6 +633,13 @@ void Memo::TextInput(const std::string& text) {
     Invalidate();
 }
 
+void Memo::MouseWheel(int notches) {
+    int before = scroll_.position;
+    scroll_.position -= 3 * notches;
+    scroll_.Clamp();
+    if (scroll_.position != before) Invalidate();
+}
+
 void Memo::MouseDown(MouseButton b, ShiftState s, int x, int y) {
     Control::MouseDown(b, s, x, y);
     if (scrollBar_ && look::ScrollPress(scroll_, x - 2, y - 2, Width() - 4, Height() - 4)) Invalidate();
@@ -727,6 +734,8 @@ void ListBox::Paint(platform::Canvas& c) {
     }
     if (scroll_.Needed()) look::VScrollBar(c, {2, 2, Width() - 2, Height() - 2}, scroll_);
 }
+
+void ListBox::MouseWheel(int notches) { SetTopIndex(TopIndex() - 3 * notches); }
 
 void ListBox::MouseDown(MouseButton b, ShiftState s, int x, int y) {
     Control::MouseDown(b, s, x, y);

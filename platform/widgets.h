@@ -157,6 +157,7 @@ public:
     void KeyDown(int& key, ShiftState s) override;
     void TextInput(const std::string& text) override;
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
+    void MouseWheel(int notches) override;
 
 private:
     std::vector<std::string> Layout() const;
@@ -193,6 +194,7 @@ public:
     void Paint(platform::Canvas& canvas) override;
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
     void KeyDown(int& key, ShiftState s) override;
+    void MouseWheel(int notches) override;
 
 private:
     void UpdateScroll();

@@ -249,6 +249,10 @@ void Control::MouseUp(MouseButton b, ShiftState s, int x, int y) {
     if (b == MouseButton::Left && inside) Click();
 }
 
+void Control::MouseWheel(int notches) {
+    if (parent_) parent_->MouseWheel(notches);
+}
+
 void Control::Click() {
     if (OnClick) OnClick(*this);
 }

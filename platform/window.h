@@ -129,6 +129,8 @@ public:
     virtual void KeyDown(int& key, ShiftState s);
     virtual void TextInput(const std::string& text);
     virtual void MouseLeave() {}
+    // The mouse wheel turned over the control; unhandled turns go to the parent.
+    virtual void MouseWheel(int notches);
     // Whether a point (control pixels) hits the control.
     virtual bool HitTest(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     // Whether the control has its own window: then it paints itself without its parent.

@@ -124,6 +124,14 @@ TEST_F(WidgetTest, AListBoxTakesLinesAtTheTopAndSelectsByClickAndKeys) {
     backend.Press(KeyArrowDown);
     App().ProcessMessages();
     EXPECT_EQ(reports.ItemIndex(), 2);
+    // The wheel scrolls the lines under the mouse.
+    for (int i = 0; i < 20; ++i) reports.Add("line");
+    backend.Wheel(reports.ScreenX() + 5, reports.ScreenY() + 5, -1);
+    App().ProcessMessages();
+    EXPECT_EQ(reports.TopIndex(), 3);
+    backend.Wheel(reports.ScreenX() + 5, reports.ScreenY() + 5, 5);
+    App().ProcessMessages();
+    EXPECT_EQ(reports.TopIndex(), 0);
     reports.Clear();
     EXPECT_EQ(reports.Count(), 0);
     EXPECT_EQ(reports.ItemIndex(), -1);
@@ -254,6 +262,10 @@ TEST_F(WidgetTest, ADrawGridDrawsItsCellsAndSelectsRowsByClickAndKeys) {
     EXPECT_EQ(selected.back(), 13);
     grid.SetRow(1);  // the program moving the row asks no handler
     EXPECT_EQ(selected.back(), 13);
+    backend.Wheel(grid.ScreenX() + 50, grid.ScreenY() + 50, -2);
+    App().ProcessMessages();
+    EXPECT_EQ(grid.TopRow(), 7);
+    EXPECT_EQ(grid.Row(), 1);
 }
 
 TEST_F(WidgetTest, AnImageShowsItsPictureAndTakesDrawing) {
