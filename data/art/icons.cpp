@@ -64,8 +64,8 @@ Pose PoseUnit(const UnitLook& u, int h, const Palette& pal) {
     // Away from the badge corner, as far as the plane needs; smaller if that is not enough.
     Vec badge = kPlaneBadge[h], away = Vec{21, 22} - (badge + Vec{7, 5});
     away = away * (1 / std::hypot(away.x, away.y));
-    for (double size = 1; size > 0.6; size -= 0.05)
-      for (double shift = 2; shift <= 9; shift += 0.5) {
+    for (double size = 1; size > 0.65; size -= 0.1)
+      for (double shift = 2; shift <= 9; shift += 1) {
         Pose p{Layer(Cell, Cell)};
         Vec c = Vec{21, 22} + away * shift;
         DrawUnit(p.canvas, u, Xf::Scale(size, size).Then(turn).Then(Xf::Translate(c.x, c.y)), pal, false);
@@ -91,21 +91,36 @@ Pose PoseUnit(const UnitLook& u, int h, const Palette& pal) {
   return p;
 }
 
-Layer IconCell(int row, int h, Side side) {
+std::vector<std::vector<Layer>> IconRows(int row, Side side) {
   const Palette& pal = PaletteOf(side);
-  if (row == 25) {
-    Layer l(Cell, Cell);
-    if (side != Side::Computer || h > 2) return l;
-    static const int kBatteryOfColumn[3] = {106, 103, 100};
-    Pose p = PoseUnit(UnitOfType(kBatteryOfColumn[h]), 7, pal);
-    return std::move(p.canvas);
-  }
+  std::vector<Layer> first, second;
   const UnitLook* u = BowUnitOfRow(row);
-  if (!u) return Layer(Cell, Cell);
-  Pose p = PoseUnit(*u, h, pal);
-  if (!u->TwoCell()) return std::move(p.canvas);
-  bool stern = u->icon_row != row;
-  return stern ? Crop(p.canvas, p.stern_x, p.stern_y, Cell, Cell) : Crop(p.canvas, p.bow_x, p.bow_y, Cell, Cell);
+  bool pair = u && u->TwoCell() && u->icon_row == row;
+  for (int h = 0; h < 8; ++h) {
+    if (row == 25) {
+      // Port artillery: the computer's sheet only, column 0 heavy, 1 medium, 2 light.
+      static const int kBatteryOfColumn[3] = {106, 103, 100};
+      if (side != Side::Computer || h > 2) first.emplace_back(Cell, Cell);
+      else first.push_back(std::move(PoseUnit(UnitOfType(kBatteryOfColumn[h]), 7, pal).canvas));
+      continue;
+    }
+    if (!u) {
+      first.emplace_back(Cell, Cell);
+      continue;
+    }
+    Pose p = PoseUnit(*u, h, pal);
+    if (!u->TwoCell()) {
+      first.push_back(std::move(p.canvas));
+    } else if (pair) {
+      first.push_back(Crop(p.canvas, p.bow_x, p.bow_y, Cell, Cell));
+      second.push_back(Crop(p.canvas, p.stern_x, p.stern_y, Cell, Cell));
+    } else {
+      first.push_back(Crop(p.canvas, p.stern_x, p.stern_y, Cell, Cell));
+    }
+  }
+  std::vector<std::vector<Layer>> rows{std::move(first)};
+  if (pair) rows.push_back(std::move(second));
+  return rows;
 }
 
 Layer CornerPiece(int group, int corner) {
@@ -125,23 +140,33 @@ Layer CornerPiece(int group, int corner) {
   return Crop(p.canvas, x, y, Cell, Cell);
 }
 
-void WriteIconSheets(const std::filesystem::path& dir) {
+std::vector<std::pair<std::string, std::function<void()>>> IconSheetJobs(const std::filesystem::path& dir) {
   struct Part {
     const char* name;
     int first, rows;
   };
-  const Part parts[3] = {{"MR_OBJ", 0, 16}, {"MR_OBJ2", 16, 17}, {"MR_OBJ3", 33, 8}};
+  static const Part parts[3] = {{"MR_OBJ", 0, 16}, {"MR_OBJ2", 16, 17}, {"MR_OBJ3", 33, 8}};
+  std::vector<std::pair<std::string, std::function<void()>>> jobs;
   for (Side side : {Side::Player, Side::Computer})
     for (const Part& part : parts) {
-      Sheet sheet(8, part.rows, Cell, Cell, true);
-      for (int r = 0; r < part.rows; ++r)
-        for (int h = 0; h < 8; ++h) sheet.Put(h, r, IconCell(part.first + r, h, side));
-      sheet.Save(dir / (std::string(part.name) + (side == Side::Computer ? "pc" : "") + ".BMP"));
+      std::string name = std::string(part.name) + (side == Side::Computer ? "pc" : "") + ".BMP";
+      jobs.push_back({name, [dir, name, side, part] {
+                        Sheet sheet(8, part.rows, Cell, Cell, true);
+                        for (int r = 0; r < part.rows;)
+                          for (const auto& cells : IconRows(part.first + r, side)) {
+                            for (int h = 0; h < 8; ++h) sheet.Put(h, r, cells[h]);
+                            ++r;
+                          }
+                        sheet.Save(dir / name);
+                      }});
     }
-  Sheet corners(4, 4, Cell, Cell, true);
-  for (int g = 0; g < 4; ++g)
-    for (int k = 1; k <= 4; ++k) corners.Put(k - 1, g, CornerPiece(g, k));
-  corners.Save(dir / "MR_COSAK.BMP");
+  jobs.push_back({"MR_COSAK.BMP", [dir] {
+                    Sheet corners(4, 4, Cell, Cell, true);
+                    for (int g = 0; g < 4; ++g)
+                      for (int k = 1; k <= 4; ++k) corners.Put(k - 1, g, CornerPiece(g, k));
+                    corners.Save(dir / "MR_COSAK.BMP");
+                  }});
+  return jobs;
 }
 
 }  // namespace art

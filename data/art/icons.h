@@ -3,6 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/art/palette.h"
 #include "data/art/raster.h"
@@ -11,7 +15,7 @@
 namespace art {
 
 constexpr int Cell = 42;
-constexpr int IconRows = 41;
+constexpr int IconRowCount = 41;
 
 // One unit turned to a heading, composed on the cells it covers.
 struct Pose {
@@ -20,13 +24,15 @@ struct Pose {
 };
 Pose PoseUnit(const UnitLook& u, int heading, const Palette& pal);
 
-// The cell picture of icon row `row` (0..40) and heading; empty where the sheet has none.
-Layer IconCell(int row, int heading, Side side);
+// The cell pictures of icon row `row` (0..40) in the eight headings, empty where the sheet has
+// none; for a two-cell ship's bow row also the stern row after it, cut from the same drawings.
+std::vector<std::vector<Layer>> IconRows(int row, Side side);
 
 // The corner piece of class group g (0..3) in corner k (1 top-left .. 4 bottom-left).
 Layer CornerPiece(int group, int corner);
 
-// MR_OBJ, MR_OBJ2, MR_OBJ3 and their pc twins, and MR_COSAK, into the BMP folder.
-void WriteIconSheets(const std::filesystem::path& bmp_dir);
+// Writers of MR_OBJ, MR_OBJ2, MR_OBJ3, their pc twins and MR_COSAK into the BMP folder; each
+// writes one file, so they may run at the same time.
+std::vector<std::pair<std::string, std::function<void()>>> IconSheetJobs(const std::filesystem::path& bmp_dir);
 
 }  // namespace art

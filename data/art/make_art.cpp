@@ -2,6 +2,8 @@
 //   make_art <game folder> [--sheets-only]
 // The files are independent of each other, so they are drawn on all cores.
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -26,12 +28,14 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path game = argv[1];
   const std::filesystem::path bmp = game / "BMP";
-  std::vector<std::function<void()>> jobs = {
-      [&] { art::WriteIconSheets(bmp); }, [&] { art::WriteTerrainSheets(bmp); },
-      [&] { art::WriteSymbolSheets(bmp); }, [&] { art::WriteSideViews(bmp); }};
+  std::vector<std::pair<std::string, std::function<void()>>> jobs = {
+      {"terrain", [&] { art::WriteTerrainSheets(bmp); }},
+      {"symbols", [&] { art::WriteSymbolSheets(bmp); }}, {"side views", [&] { art::WriteSideViews(bmp); }}};
+  for (auto& job : art::IconSheetJobs(bmp)) jobs.push_back(job);
   if (!sheets_only)
     for (auto& p : art::PictureJobs())
-    jobs.push_back([&game, p] { p.write(platform::ResolveIn(game, p.path)); });
+      jobs.push_back({p.path, [&game, p] { p.write(platform::ResolveIn(game, p.path)); }});
+  const bool timing = std::getenv("ART_TIMING") != nullptr;
 
   std::atomic<size_t> next{0};
   std::mutex report;
@@ -39,7 +43,14 @@ int main(int argc, char** argv) {
   auto worker = [&] {
     for (size_t i; (i = next++) < jobs.size();) {
       try {
-        jobs[i]();
+        auto start = std::chrono::steady_clock::now();
+        jobs[i].second();
+        if (timing) {
+          std::lock_guard<std::mutex> lock(report);
+          std::fprintf(stderr, "%8.1f ms  %s\n",
+                       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                       jobs[i].first.c_str());
+        }
       } catch (const std::exception& e) {
         std::lock_guard<std::mutex> lock(report);
         std::fprintf(stderr, "make_art: %s\n", e.what());

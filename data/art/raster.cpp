@@ -85,6 +85,14 @@ void Layer::Blend(int x, int y, Colour c, double op) {
   p[3] = float(p[3] * k + op);
 }
 
+void Layer::Set(int x, int y, Colour c) {
+  float* p = &px_[Index(x, y)];
+  p[0] = float(c.r / 255);
+  p[1] = float(c.g / 255);
+  p[2] = float(c.b / 255);
+  p[3] = 1;
+}
+
 Colour Layer::ColourAt(int x, int y) const {
   const float* p = &px_[Index(x, y)];
   if (p[3] <= 0) return {};
@@ -184,7 +192,7 @@ void Stroke(Layer& l, const Path& line, double width, Colour c, bool closed, dou
 
 void FillAll(Layer& l, const Paint& paint) {
   for (int y = 0; y < l.Height(); ++y)
-    for (int x = 0; x < l.Width(); ++x) l.Blend(x, y, paint(x + 0.5, y + 0.5), 1);
+    for (int x = 0; x < l.Width(); ++x) l.Set(x, y, paint(x + 0.5, y + 0.5));
 }
 
 }  // namespace art

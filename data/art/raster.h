@@ -53,6 +53,8 @@ class Layer {
   int Height() const { return h_; }
   // Puts colour over the pixel with the given opacity (0..1).
   void Blend(int x, int y, Colour c, double opacity);
+  // Makes the pixel (inside the layer) exactly c, opaque.
+  void Set(int x, int y, Colour c);
   double Alpha(int x, int y) const { return px_[Index(x, y) + 3]; }
   // The colour of a pixel with its alpha undone (black where nothing was drawn).
   Colour ColourAt(int x, int y) const;

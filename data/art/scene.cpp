@@ -28,11 +28,11 @@ void Cloud(Layer& l, Vec c, double w, double h, Colour light, Colour shade, Dice
   for (int i = 0; i < puffs; ++i) {
     Vec p{c.x + d.In(-0.5, 0.5) * w, c.y + d.In(-0.3, 0.3) * h};
     double r = d.In(0.2, 0.4) * w * 0.5;
-    // Soft edges: the same puff three times, smaller and brighter towards its middle.
-    for (int k = 0; k < 3; ++k) {
-      double f = 1 - 0.22 * k;
-      Fill(l, Ellipse(p + Vec{0, r * 0.3}, r * f, r * 0.45 * f), shade, 0.1);
-      Fill(l, Ellipse(p, r * f, r * 0.5 * f), light, 0.13 + 0.04 * k);
+    // Soft edges: the puff twice, smaller and brighter towards its middle.
+    Fill(l, Ellipse(p + Vec{0, r * 0.3}, r, r * 0.45, 24), shade, 0.16);
+    for (int k = 0; k < 2; ++k) {
+      double f = 1 - 0.3 * k;
+      Fill(l, Ellipse(p, r * f, r * 0.5 * f, 24), light, 0.18 + 0.06 * k);
     }
   }
 }
@@ -101,7 +101,7 @@ Layer PaintScene(const Scene& s) {
     Fill(l, hill, Mix(s.sea_far, s.zenith, 0.5), 0.85);
   }
   // Waves: short strokes, denser and larger toward the viewer.
-  int waves = s.width * s.height / 700;
+  int waves = s.width * s.height / 900;
   for (int i = 0; i < waves; ++i) {
     double t = std::pow(d(), 1.6), y = hy + 2 + t * (s.height - hy);
     double x = d() * s.width, len = 4 + t * 40 * d.In(0.5, 1.2), th = 0.6 + t * 2.2;
