@@ -273,10 +273,13 @@ void DrawGrid::Paint(platform::Canvas& c) {
                 c.FillRect({cell.left, cell.bottom, cell.right + gridLine_, cell.bottom + gridLine_});
             }
             if (OnDrawCell) {
-                // As the handler finds it: the cell's colour in the brush, the grid's font.
+                // As the handler finds it: the cell's colour in the brush, the grid's font
+                // (in white on the highlight).
                 own.SetClipRect(inner);
                 own.SetBrush({fill, BrushStyle::kSolid});
-                own.SetFont(Font());
+                platform::Font f = Font();
+                if (st.selected) f.color = colors::kWhite;
+                own.SetFont(f);
                 OnDrawCell(*this, col, r, cell, st);
                 own.SetClipRect(keepClip);
             }
