@@ -326,18 +326,38 @@ void DrawGrid::MouseDown(MouseButton b, ShiftState s, int x, int y) {
     int cw = ClientWidth(), ch = ClientHeight();
     if (vScroll_ && x >= kBorder + cw && y < kBorder + ch) {
         ScrollState st{topRow_ - fixedRows_, RowCount() - fixedRows_, VisibleRowCount()};
-        if (look::ScrollPress(st, x - (kBorder + cw) + kScrollBarWidth, y - kBorder, kScrollBarWidth * 2, ch))
+        if (look::ScrollPress(st, x - (kBorder + cw) + kScrollBarWidth, y - kBorder, kScrollBarWidth * 2, ch, &vDrag_))
             SetTopRow(st.position + fixedRows_);
         return;
     }
     if (hScroll_ && y >= kBorder + ch && x < kBorder + cw) {
         ScrollState st{leftCol_ - fixedCols_, ColCount() - fixedCols_, VisibleColCount()};
         // The same rule as the vertical bar, with the axes swapped.
-        if (look::ScrollPress(st, kScrollBarWidth, x - kBorder, kScrollBarWidth * 2, cw)) SetLeftCol(st.position + fixedCols_);
+        if (look::ScrollPress(st, kScrollBarWidth, x - kBorder, kScrollBarWidth * 2, cw, &hDrag_))
+            SetLeftCol(st.position + fixedCols_);
         return;
     }
     int col, row;
     if (CellAt(x, y, col, row)) TrySelect(rowSelect_ && col < fixedCols_ ? fixedCols_ : col, row);
+}
+
+void DrawGrid::MouseMove(ShiftState s, int x, int y) {
+    if (vDrag_.active) {
+        ScrollState st{topRow_ - fixedRows_, RowCount() - fixedRows_, VisibleRowCount()};
+        look::ScrollDragTo(st, vDrag_, y - kBorder, ClientHeight());
+        SetTopRow(st.position + fixedRows_);
+    }
+    if (hDrag_.active) {
+        ScrollState st{leftCol_ - fixedCols_, ColCount() - fixedCols_, VisibleColCount()};
+        look::ScrollDragTo(st, hDrag_, x - kBorder, ClientWidth());
+        SetLeftCol(st.position + fixedCols_);
+    }
+    Control::MouseMove(s, x, y);
+}
+
+void DrawGrid::MouseUp(MouseButton b, ShiftState s, int x, int y) {
+    vDrag_.active = hDrag_.active = false;
+    Control::MouseUp(b, s, x, y);
 }
 
 void DrawGrid::MouseWheel(int notches) {

@@ -73,8 +73,11 @@ public:
     void KeyDown(int& key, ShiftState s) override;
     // The wheel scrolls the rows (the current row stays).
     void MouseWheel(int notches) override;
+    void MouseMove(ShiftState s, int x, int y) override;
+    void MouseUp(MouseButton b, ShiftState s, int x, int y) override;
 
 private:
+    ScrollDrag vDrag_, hDrag_;
     bool TrySelect(int col, int row);
     void ScrollInView();
     int ClientWidth() const;

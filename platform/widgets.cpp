@@ -122,7 +122,11 @@ void VScrollBar(platform::Canvas& c, const Rect& r, const ScrollState& s) {
     c.SetBrush(keep);
 }
 
-bool ScrollPress(ScrollState& s, int x, int y, int w, int h) {
+namespace {
+int ThumbLength(const ScrollState& s, int track) { return std::max(8, track * s.page / std::max(s.range, 1)); }
+}  // namespace
+
+bool ScrollPress(ScrollState& s, int x, int y, int w, int h, ScrollDrag* drag) {
     if (!s.Needed() || x < w - kScrollBarWidth || x >= w) return false;
     if (y < kScrollBarWidth)
         s.position -= 1;
@@ -130,15 +134,26 @@ bool ScrollPress(ScrollState& s, int x, int y, int w, int h) {
         s.position += 1;
     else {
         int track = h - 2 * kScrollBarWidth;
-        int thumb = std::max(8, track * s.page / std::max(s.range, 1));
+        int thumb = ThumbLength(s, track);
         int top = kScrollBarWidth + (track - thumb) * s.position / std::max(s.Max(), 1);
         if (y < top)
             s.position -= s.page;
         else if (y >= top + thumb)
             s.position += s.page;
+        else if (drag)
+            *drag = {true, y - top};
     }
     s.Clamp();
     return true;
+}
+
+void ScrollDragTo(ScrollState& s, const ScrollDrag& drag, int y, int h) {
+    int track = h - 2 * kScrollBarWidth;
+    int span = track - ThumbLength(s, track);
+    if (!drag.active || span <= 0) return;
+    int offset = y - drag.grab - kScrollBarWidth;
+    s.position = (offset * s.Max() + span / 2) / span;
+    s.Clamp();
 }
 
 }  // namespace look
@@ -633,6 +648,19 @@ void Memo::TextInput(const std::string& text) {
     Invalidate();
 }
 
+void Memo::MouseMove(ShiftState s, int x, int y) {
+    if (drag_.active) {
+        look::ScrollDragTo(scroll_, drag_, y - 2, Height() - 4);
+        Invalidate();
+    }
+    Control::MouseMove(s, x, y);
+}
+
+void Memo::MouseUp(MouseButton b, ShiftState s, int x, int y) {
+    drag_.active = false;
+    Control::MouseUp(b, s, x, y);
+}
+
 void Memo::MouseWheel(int notches) {
     int before = scroll_.position;
     scroll_.position -= 3 * notches;
@@ -642,7 +670,7 @@ void Memo::MouseWheel(int notches) {
 
 void Memo::MouseDown(MouseButton b, ShiftState s, int x, int y) {
     Control::MouseDown(b, s, x, y);
-    if (scrollBar_ && look::ScrollPress(scroll_, x - 2, y - 2, Width() - 4, Height() - 4)) Invalidate();
+    if (scrollBar_ && look::ScrollPress(scroll_, x - 2, y - 2, Width() - 4, Height() - 4, &drag_)) Invalidate();
 }
 
 // ---- ListBox
@@ -737,10 +765,23 @@ void ListBox::Paint(platform::Canvas& c) {
 
 void ListBox::MouseWheel(int notches) { SetTopIndex(TopIndex() - 3 * notches); }
 
+void ListBox::MouseMove(ShiftState s, int x, int y) {
+    if (drag_.active) {
+        look::ScrollDragTo(scroll_, drag_, y - 2, Height() - 4);
+        Invalidate();
+    }
+    Control::MouseMove(s, x, y);
+}
+
+void ListBox::MouseUp(MouseButton b, ShiftState s, int x, int y) {
+    drag_.active = false;
+    Control::MouseUp(b, s, x, y);
+}
+
 void ListBox::MouseDown(MouseButton b, ShiftState s, int x, int y) {
     Control::MouseDown(b, s, x, y);
     UpdateScroll();
-    if (look::ScrollPress(scroll_, x - 2, y - 2, Width() - 4, Height() - 4)) {
+    if (look::ScrollPress(scroll_, x - 2, y - 2, Width() - 4, Height() - 4, &drag_)) {
         Invalidate();
         return;
     }

@@ -130,6 +130,11 @@ struct ScrollState {
     }
 };
 constexpr int kScrollBarWidth = 16;
+// A scroll bar's thumb being dragged: where on the thumb it was taken.
+struct ScrollDrag {
+    bool active = false;
+    int grab = 0;
+};
 
 // Lines of text, wrapped and aligned; loads a text file.
 class Memo : public Control {
@@ -158,6 +163,8 @@ public:
     void TextInput(const std::string& text) override;
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
     void MouseWheel(int notches) override;
+    void MouseMove(ShiftState s, int x, int y) override;
+    void MouseUp(MouseButton b, ShiftState s, int x, int y) override;
 
 private:
     std::vector<std::string> Layout() const;
@@ -167,6 +174,7 @@ private:
     bool wordWrap_ = true;
     bool scrollBar_ = false;
     ScrollState scroll_;
+    ScrollDrag drag_;
 };
 
 // A list of lines; items can be inserted anywhere, the top included.
@@ -195,9 +203,12 @@ public:
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
     void KeyDown(int& key, ShiftState s) override;
     void MouseWheel(int notches) override;
+    void MouseMove(ShiftState s, int x, int y) override;
+    void MouseUp(MouseButton b, ShiftState s, int x, int y) override;
 
 private:
     void UpdateScroll();
+    ScrollDrag drag_;
     std::vector<std::string> items_;
     int itemHeight_ = 13;
     int itemIndex_ = -1;
@@ -398,7 +409,10 @@ std::vector<std::string> Wrap(platform::Canvas& c, const std::string& text, int 
 // The scroll bar of a list at the right edge of r.
 void VScrollBar(platform::Canvas& c, const Rect& r, const ScrollState& s);
 // Handles a press on a scroll bar at the right edge of a w x h control; true when it hit.
-bool ScrollPress(ScrollState& s, int x, int y, int w, int h);
+// A press on the thumb starts a drag when `drag` is given.
+bool ScrollPress(ScrollState& s, int x, int y, int w, int h, ScrollDrag* drag = nullptr);
+// Moves a dragged thumb to follow the pointer at y (in the frame of the press).
+void ScrollDragTo(ScrollState& s, const ScrollDrag& drag, int y, int h);
 }  // namespace look
 
 }  // namespace platform

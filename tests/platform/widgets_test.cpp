@@ -132,6 +132,13 @@ TEST_F(WidgetTest, AListBoxTakesLinesAtTheTopAndSelectsByClickAndKeys) {
     backend.Wheel(reports.ScreenX() + 5, reports.ScreenY() + 5, 5);
     App().ProcessMessages();
     EXPECT_EQ(reports.TopIndex(), 0);
+    // Dragging the scroll bar's thumb to the bottom shows the last lines.
+    int barX = reports.ScreenX() + reports.Width() - 2 - kScrollBarWidth / 2;
+    backend.MouseDown(barX, reports.ScreenY() + 2 + kScrollBarWidth + 2);
+    backend.MouseMove(barX, reports.ScreenY() + 400);
+    backend.MouseUp(barX, reports.ScreenY() + 400);
+    App().ProcessMessages();
+    EXPECT_EQ(reports.TopIndex(), reports.Count() - (74 - 4) / 11);
     reports.Clear();
     EXPECT_EQ(reports.Count(), 0);
     EXPECT_EQ(reports.ItemIndex(), -1);
