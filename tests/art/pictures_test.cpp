@@ -83,13 +83,14 @@ TEST(Pictures, ScenarioPicturesFitThePopUp) {
 }
 
 TEST(Pictures, NoTwoFilesOfAFolderDifferOnlyInCase) {
-  for (const auto& entry : fs::recursive_directory_iterator(BROADSIDE_GAME_DIR)) {
-    if (!entry.is_directory()) continue;
+  // The picture and sound folders: only the build writes there.
+  for (const char* folder : {"BMP", "BMP/MENI", "BMP/1", "EFF"}) {
+    fs::path dir = fs::path(BROADSIDE_GAME_DIR) / folder;
     std::map<std::string, std::string> seen;
-    for (const auto& f : fs::directory_iterator(entry.path())) {
+    for (const auto& f : fs::directory_iterator(dir)) {
       std::string name = f.path().filename().string(), key = name;
       for (char& c : key) c = char(std::toupper(static_cast<unsigned char>(c)));
-      EXPECT_TRUE(seen.emplace(key, name).second) << entry.path() << ": " << name << " and " << seen[key];
+      EXPECT_TRUE(seen.emplace(key, name).second) << dir << ": " << name << " and " << seen[key];
     }
   }
 }
