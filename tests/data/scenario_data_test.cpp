@@ -500,13 +500,13 @@ TEST_F(ScenarioDataTest, TextFilesOfTheGameFolder) {
     EXPECT_GT(fs::file_size(game / "help" / "help.htm"), 1000u);
 
     TextReader level = TextReader::FromFile(game / "BAZE" / "LEVEL.TXT");
-    int items = 0;
+    std::set<long long> panelsWithUnits;
     while (true) {
         try {
             const long long n = level.ReadInt(), a = level.ReadInt(), b = level.ReadInt(), c = level.ReadInt();
             level.SkipLine();
-            ++items;
             if (n >= 1 && n <= 3) {
+                panelsWithUnits.insert(n);
                 EXPECT_FALSE(UnitType(static_cast<int>(c)).name.Empty()) << "panel unit type " << c;
                 EXPECT_TRUE(a >= 1 && a <= 5 && b >= 1 && b <= (IsTwoCellType(static_cast<int>(c)) ? 4 : 5)) << n << " " << a << " " << b;
             } else {
@@ -516,7 +516,7 @@ TEST_F(ScenarioDataTest, TextFilesOfTheGameFolder) {
             break;
         }
     }
-    EXPECT_GT(items, 9);
+    EXPECT_EQ(panelsWithUnits, (std::set<long long>{1, 2, 3})) << "every difficulty panel shows units";
 }
 
 // The coast pieces of every map meet: two neighbouring cells agree on the land or sea of the
