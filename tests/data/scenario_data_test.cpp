@@ -560,4 +560,20 @@ TEST_F(ScenarioDataTest, CoastPiecesOfEveryMapMeet) {
     }
 }
 
+// Ports carry the place names of their region where the scenario names them.
+TEST_F(ScenarioDataTest, ObjectivePortsCarryTheirPlaceNames) {
+    const struct {
+        int record, port;
+        const char* label;
+    } cases[] = {
+        {1, 1, "Major Port Pearl Harbor"}, {1, 2, "Major Port Honolulu"}, {10, 6, "Port Mindanao"},
+        {13, 3, "Port Brisbane"},          {29, 1, "Port Singapore"},     {33, 7, "Port Victor"},
+        {35, 1, "Port Queen"},              {15, 5, "Port Tobishi"},
+    };
+    for (const auto& c : cases) {
+        Load(records_[c.record - 1], 2);
+        EXPECT_EQ(PortLabel(c.port), c.label) << "record " << c.record << " port " << c.port;
+    }
+}
+
 }  // namespace
