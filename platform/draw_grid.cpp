@@ -107,8 +107,7 @@ void DrawGrid::SetFixedColor(platform::Color c) {
 }
 
 void DrawGrid::SetRowSelect(bool v) {
-    rowSelect_ = v;
-    Invalidate();
+    Assign(rowSelect_, v);
 }
 
 void DrawGrid::SetScrollBars(bool horizontal, bool vertical) {

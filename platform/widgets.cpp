@@ -201,15 +201,11 @@ void FocusRect(platform::Canvas& c, const Rect& r) {
 Label::Label(Control* parent) : Control(parent) {}
 
 void Label::SetAlignment(Alignment a) {
-    if (a == alignment_) return;
-    alignment_ = a;
-    Invalidate();
+    Assign(alignment_, a);
 }
 
 void Label::SetTransparent(bool v) {
-    if (v == transparent_) return;
-    transparent_ = v;
-    Invalidate();
+    Assign(transparent_, v);
 }
 
 void Label::SetAutoSize(bool v) {
@@ -318,15 +314,11 @@ SpeedButton::SpeedButton(Control* parent) : Control(parent) {
 }
 
 void SpeedButton::SetFlat(bool v) {
-    if (v == flat_) return;
-    flat_ = v;
-    Invalidate();
+    Assign(flat_, v);
 }
 
 void SpeedButton::SetTransparent(bool v) {
-    if (v == transparent_) return;
-    transparent_ = v;
-    Invalidate();
+    Assign(transparent_, v);
 }
 
 void SpeedButton::Paint(platform::Canvas& c) {
@@ -558,18 +550,15 @@ void Memo::LoadFromFile(const std::filesystem::path& path) {
 }
 
 void Memo::SetAlignment(Alignment a) {
-    alignment_ = a;
-    Invalidate();
+    Assign(alignment_, a);
 }
 
 void Memo::SetWordWrap(bool v) {
-    wordWrap_ = v;
-    Invalidate();
+    Assign(wordWrap_, v);
 }
 
 void Memo::SetScrollBar(bool v) {
-    scrollBar_ = v;
-    Invalidate();
+    Assign(scrollBar_, v);
 }
 
 std::vector<std::string> Memo::Layout() const {
@@ -902,8 +891,7 @@ void GroupBox::Paint(platform::Canvas& c) {
 Shape::Shape(Control* parent) : Control(parent) { SetBounds(0, 0, 65, 65); }
 
 void Shape::SetType(ShapeType t) {
-    type_ = t;
-    Invalidate();
+    Assign(type_, t);
 }
 
 void Shape::SetPen(const platform::Pen& p) {
@@ -942,8 +930,7 @@ Panel::Panel(Control* parent) : Control(parent) {
 }
 
 void Panel::SetBevelOuter(Bevel b) {
-    bevel_ = b;
-    Invalidate();
+    Assign(bevel_, b);
 }
 
 void Panel::Paint(platform::Canvas& c) {
@@ -975,18 +962,15 @@ void Image::ClearPicture() {
 }
 
 void Image::SetStretch(bool v) {
-    stretch_ = v;
-    Invalidate();
+    Assign(stretch_, v);
 }
 
 void Image::SetTransparent(bool v) {
-    transparent_ = v;
-    Invalidate();
+    Assign(transparent_, v);
 }
 
 void Image::SetCenter(bool v) {
-    center_ = v;
-    Invalidate();
+    Assign(center_, v);
 }
 
 void Image::Paint(platform::Canvas& c) {

@@ -147,6 +147,13 @@ public:
     virtual void TextChanged() {}
 
 protected:
+    // Sets a property and schedules a paint when the value changed.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Invalidate();
+    }
     // The area to repaint when the control changes: itself, inside its window ancestor.
     void InvalidateRect(const Rect& formRect);
     Control* WindowedAncestor();
