@@ -59,20 +59,20 @@ void Control::SetBounds(int left, int top, int width, int height) {
         if (Visible()) App().ScreenChanged();
         return;
     }
-    if (visible_) Invalidate();
+    if (visible_) InvalidatePlace();
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
     if (resized) Resized();
-    if (visible_) Invalidate();
+    if (visible_) InvalidatePlace();
 }
 
 void Control::SetVisible(bool v) {
     if (v == visible_) return;
-    if (visible_) Invalidate();
+    if (visible_) InvalidatePlace();
     visible_ = v;
-    if (visible_) Invalidate();
+    if (visible_) InvalidatePlace();
     if (!visible_) {
         if (Form* f = OwnerForm(); f && f->activeControl_) {
             for (Control* c = f->activeControl_; c; c = c->parent_)
@@ -212,6 +212,13 @@ void Control::InvalidateRect(const Rect& formRect) {
 }
 
 void Control::Invalidate() { InvalidateRect(VisibleRect()); }
+
+void Control::InvalidatePlace() {
+    Form* f = OwnerForm();
+    if (!f || !parent_) return;
+    Control* from = parent_->WindowedAncestor();
+    f->AddDirty(from ? from : f, VisibleRect());
+}
 
 void Control::Update() {
     if (Form* f = OwnerForm(); f && f->Visible()) {

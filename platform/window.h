@@ -156,6 +156,8 @@ protected:
     }
     // The area to repaint when the control changes: itself, inside its window ancestor.
     void InvalidateRect(const Rect& formRect);
+    // Repaints where the control stands, from its parent down (it moved, appeared or went).
+    void InvalidatePlace();
     Control* WindowedAncestor();
 
 private:

@@ -76,6 +76,28 @@ TEST_F(PaintTest, ChangesInsideAWindowedControlLeaveTheFormPaintAlone) {
     EXPECT_EQ(formPaints, 2);
 }
 
+TEST_F(PaintTest, AWindowedControlThatGoesOrMovesLeavesItsParentsPixelsBehind) {
+    Form f;
+    f.SetColor(colors::kBlue);
+    Panel panel(&f);
+    panel.SetBevelOuter(Bevel::None);
+    panel.SetColor(colors::kSilver);
+    panel.SetBounds(0, 0, 300, 200);
+    Edit save(&panel);
+    save.SetBounds(2, 150, 78, 19);
+    f.Show();
+    App().ProcessMessages();
+    ASSERT_EQ(HeadlessBackend::Snapshot(f).Pixel(40, 160), colors::kWhite);
+    save.SetVisible(false);
+    App().ProcessMessages();
+    EXPECT_EQ(HeadlessBackend::Snapshot(f).Pixel(40, 160), colors::kSilver);
+    save.SetVisible(true);
+    save.SetLeft(200);
+    App().ProcessMessages();
+    EXPECT_EQ(HeadlessBackend::Snapshot(f).Pixel(40, 160), colors::kSilver);
+    EXPECT_EQ(HeadlessBackend::Snapshot(f).Pixel(240, 160), colors::kWhite);
+}
+
 TEST_F(PaintTest, PixelsDrawnOutsideAPaintStayAndShowOnTheScreen) {
     Form f;
     f.SetBounds(100, 50, 300, 200);
