@@ -193,6 +193,9 @@ void Control::AttachCanvas() {
     canvas_->SetTarget(&f->Surface());
     canvas_->SetOrigin({FormX(), FormY()});
     Rect clip = VisibleRect();
+    // Inside a hidden container (a page not shown) nothing lands on the window.
+    for (Control* c = parent_; c && c != f; c = c->parent_)
+        if (!c->visible_) clip = {0, 0, 0, 0};
     if (f->painting_) clip = clip.Intersect(f->paintClip_);
     canvas_->SetClipRect(clip);
 }
@@ -444,7 +447,8 @@ void Form::PaintPending() {
     work.swap(dirty_);
     painting_ = true;
     try {
-        for (const Dirty& d : work) PaintTree(*d.from, d.area);
+        for (const Dirty& d : work)
+            if (d.from == this || d.from->Showing()) PaintTree(*d.from, d.area);
     } catch (...) {
         painting_ = false;
         throw;

@@ -197,6 +197,16 @@ TEST_F(WidgetTest, APageControlShowsTheTabClicked) {
     EXPECT_FALSE(main.Visible());
     pc.SetActivePageIndex(0);
     EXPECT_EQ(changes, 2);
+
+    // What is drawn on a control of a page not shown stays off the window.
+    PaintBox onMap(&map);
+    onMap.SetBounds(0, 0, 50, 50);
+    App().ProcessMessages();
+    onMap.Canvas().SetBrush({colors::kRed, BrushStyle::kSolid});
+    onMap.Canvas().FillRect({0, 0, 50, 50});
+    onMap.Invalidate();
+    App().ProcessMessages();
+    EXPECT_NE(HeadlessBackend::Snapshot(f).Pixel(onMap.FormX() + 5, onMap.FormY() + 5), colors::kRed);
 }
 
 TEST_F(WidgetTest, AMemoLoadsAFileAndIgnoresTypingWhenReadOnly) {
