@@ -135,6 +135,27 @@ TEST_F(Sheets, IconsLeaveTheBadgeCornerOfEveryHeadingFree) {
   }
 }
 
+// Ports leave the top-left corner to the owner's small flag; last-seen markers leave the
+// place of the badge drawn over them.
+TEST_F(Sheets, MapSymbolsLeaveRoomForFlagsAndBadges) {
+  auto free = [&](int image, int x0, int y0, int x1, int y1) {
+    const Bitmap& b = Image(SymbolList, image);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (Opaque(b, x, y)) return false;
+    return true;
+  };
+  for (int port = 0; port < 4; ++port) {
+    EXPECT_TRUE(free(port, 0, 0, 16, 11)) << "port " << port;
+    EXPECT_FALSE(Empty(Image(SymbolList, port)));
+  }
+  for (int marker = 7; marker <= 11; ++marker) {
+    EXPECT_TRUE(free(marker, 15, 26, 28, 35)) << "marker " << marker;
+    EXPECT_FALSE(Empty(Image(SymbolList, marker)));
+  }
+  EXPECT_FALSE(Image(SymbolList, 0) == Image(SymbolList, 1)) << "the two sides' major ports look alike";
+}
+
 TEST_F(Sheets, EveryUnitHasAnIconInEachHeadingDifferentForTheTwoSides) {
   for (int type = 2; type <= 106; ++type) {
     const UnitTypeRecord& t = UnitTypeTable[type];
