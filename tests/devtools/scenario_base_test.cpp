@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -138,6 +139,82 @@ TEST_F(ScenarioBaseTest, RecordsCarryTheirTablesFields) {
     EXPECT_EQ(campaign.mapNumber, 0);
     EXPECT_EQ(campaign.missionCodes[0], 42);
     EXPECT_EQ(campaign.missionCodes[15], 0);
+}
+
+// A few whole rows written out: any field of a hand-kept table can slip.
+TEST_F(ScenarioBaseTest, WholeRecordsMatchTheirRows) {
+    auto row = [](int number, int code, int kind, const char* title, int player, int computer, int map,
+                  int region, int points, int artillery, int kinds, int attackEvery, int restriction,
+                  ObjectiveRecord objective, int selector1, int selector2) {
+        ScenarioRecord r;
+        r.number = std::uint16_t(number), r.code = std::uint8_t(code), r.kind = std::uint8_t(kind);
+        r.title = title;
+        r.playerNation = std::uint8_t(player), r.computerNation = std::uint8_t(computer);
+        r.mapNumber = std::uint16_t(map), r.region = std::uint8_t(region);
+        r.startPoints = std::uint16_t(points), r.artilleryPercent = std::uint16_t(artillery);
+        r.artilleryKinds = std::uint8_t(kinds), r.portAttackInterval = std::uint8_t(attackEvery);
+        r.purchaseRestriction = std::uint8_t(restriction);
+        r.objectives[0] = objective;
+        r.groupSelector1 = std::uint8_t(selector1), r.groupSelector2 = std::uint8_t(selector2);
+        return r;
+    };
+    std::vector<ScenarioRecord> want;
+    want.push_back(row(33, 172, 2, "TOKIO EXPRESS", 4, 1, 61, 4, 400, 50, 2, 100, 0,
+                       {4, 8, 7, 6, 0, 3, 0, 7, 0, 0, 16}, 150, 160));
+    want.back().placements = {{{3, 22, 2}, {3, 24, 2}, {3, 9, 35}, {3, 10, 35}, {53, 11, 35}, {53, 23, 2}}};
+    want.back().placementFacing = 6;
+    want.push_back(row(13, 52, 2, "BRISBANE CONVOY", 1, 4, 506, 13, 450, 100, 3, 0, 2,
+                       {4, 10, 8, 6, 0, 3, 0, 3, 0, 0, 26}, 210, 140));
+    want.back().placementFacing = 6;
+    want.push_back(row(3, 72, 2, "CORAL SEA", 1, 4, 550, 16, 120, 100, 1, 0, 0,
+                       {3, 14, 18, 24, 0, 73, 4, 0, 0, 0, 0}, 110, 170));
+    want.back().specialNameA = "HMAS PERTH", want.back().specialTypeA = 56;
+    want.back().specialNameB = "HMAS HOBART", want.back().specialTypeB = 53;
+    want.back().placements[0] = {56, 7, 18}, want.back().placements[1] = {53, 6, 17};
+    want.push_back(row(68, 216, 1, "FREE HUNT PACIFIC", 1, 4, 500, 9, 2950, 0, 3, 2, 0,
+                       {5, 3, 54, 69, 0, 0, 1, 0, 0, 0, 0}, 0, 0));
+    want.push_back(row(52, 230, 1, "KRIEGSMARINE II ", 2, 3, 241, 4, 1800, 0, 0, 0, 0,
+                       {5, 18, 26, 38, 0, 0, 0, 0, 0, 0, 0}, 170, 160));
+
+    GFINALE = 0;
+    WriteScenarioBase();
+    const auto bytes = Bytes();
+    for (ScenarioRecord w : want) {
+        const ScenarioRecord got =
+            DecodeScenarioRecord(std::span(bytes).subspan(ScenarioRecordOffset(w.number), ScenarioRecordSize));
+        w.mapCheck = got.mapCheck, w.objectiveCheck = got.objectiveCheck;  // their weights are free
+        const auto a = EncodeScenarioRecord(got), b = EncodeScenarioRecord(w);
+        const auto at = std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin();
+        EXPECT_TRUE(got == w) << "record " << w.number << " differs from byte " << at;
+    }
+}
+
+TEST_F(ScenarioBaseTest, CampaignsListTheirMissionsInOrder) {
+    struct Campaign {
+        int number;
+        std::vector<int> codes, records;
+    };
+    const Campaign campaigns[] = {
+        {47, {42, 72, 52, 46, 44, 62, 48, 56, 67, 32, 27, 102, 236, 20, 92},
+         {1, 3, 13, 6, 2, 14, 8, 12, 15, 10, 17, 20, 66, 64, 18}},
+        {48, {37, 95, 83, 54, 87, 58, 196, 22, 172, 35}, {4, 29, 24, 11, 16, 7, 38, 5, 33, 23}},
+    };
+    GFINALE = 0;
+    WriteScenarioBase();
+    const auto bytes = Bytes();
+    auto rec = [&](int n) {
+        return DecodeScenarioRecord(std::span(bytes).subspan(ScenarioRecordOffset(n), ScenarioRecordSize));
+    };
+    for (const Campaign& c : campaigns) {
+        const ScenarioRecord campaign = rec(c.number);
+        ASSERT_EQ(CampaignMissionCount(campaign), int(c.codes.size())) << c.number;
+        for (std::size_t i = 0; i < c.codes.size(); ++i) {
+            EXPECT_EQ(int(campaign.missionCodes[i]), c.codes[i]) << c.number << " mission " << i + 1;
+            const ScenarioRecord mission = rec(c.records[i]);
+            EXPECT_EQ(int(mission.code), c.codes[i]) << "record " << c.records[i];
+            EXPECT_EQ(mission.kind, 2) << "record " << c.records[i];
+        }
+    }
 }
 
 TEST_F(ScenarioBaseTest, ReleaseFlagWritesNothing) {
