@@ -145,8 +145,15 @@ void Application::Dispatch(const InputEvent& e) {
 void Application::DispatchMouse(const InputEvent& e) {
     mouseX_ = e.x;
     mouseY_ = e.y;
+    unsigned bit = e.button == MouseButton::Left    ? ShiftState::Left
+                   : e.button == MouseButton::Right ? ShiftState::Right
+                                                    : ShiftState::Middle;
+    if (e.kind == InputEvent::Kind::MouseDown) buttons_ |= bit;
+    if (e.kind == InputEvent::Kind::MouseUp) buttons_ &= ~bit;
     ShiftState s = e.shift;
-    s.bits |= Shift().bits;
+    // The buttons held now (a release no longer counts its own button).
+    s.bits |= Shift().bits | buttons_;
+    if (e.kind == InputEvent::Kind::MouseUp) s.bits &= ~bit;
     if (Control* cap = capture_) {
         // The pressed control takes moves and the release, wherever they happen.
         int lx = e.x - cap->ScreenX(), ly = e.y - cap->ScreenY();
@@ -203,7 +210,7 @@ void Application::DispatchKey(const InputEvent& e) {
         return;
     }
     ShiftState s = e.shift;
-    s.bits |= Shift().bits;
+    s.bits |= Shift().bits | buttons_;
     int key = e.key;
     Guard([&] {
         f->KeyDown(key, s);
@@ -440,6 +447,7 @@ void Application::Reset() {
     hover_ = nullptr;
     hintShown_ = false;
     std::fill(std::begin(keys_), std::end(keys_), false);
+    buttons_ = 0;
     terminated_ = false;
     OnException = nullptr;
     OnCloseRequest = nullptr;

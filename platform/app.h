@@ -119,6 +119,7 @@ private:
     bool hintShown_ = false;
     int mouseX_ = 0, mouseY_ = 0;
     bool keys_[KeyCount] = {};
+    unsigned buttons_ = 0;
     bool terminated_ = false;
     bool screenDirty_ = true;
     std::uint64_t lastPresent_ = 0;

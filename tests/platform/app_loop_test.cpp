@@ -145,8 +145,9 @@ TEST_F(LoopTest, MouseCaptureSendsMovesAndReleaseToThePressedControl) {
     pressed.SetBounds(10, 10, 50, 50);
     other.SetBounds(100, 100, 300, 300);
     std::vector<std::string> log;
-    pressed.OnMouseMove = [&](Control&, ShiftState, int x, int y) {
-        log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+    pressed.OnMouseMove = [&](Control&, ShiftState s, int x, int y) {
+        log.push_back(std::string(s.Has(ShiftState::Left) ? "drag " : "move ") + std::to_string(x) + "," +
+                      std::to_string(y));
     };
     pressed.OnMouseUp = [&](Control&, MouseButton, ShiftState, int x, int y) {
         log.push_back("up " + std::to_string(x) + "," + std::to_string(y));
@@ -159,7 +160,7 @@ TEST_F(LoopTest, MouseCaptureSendsMovesAndReleaseToThePressedControl) {
     backend.MouseMove(200, 300);
     backend.MouseUp(-5, 250);
     App().ProcessMessages();
-    EXPECT_EQ(log, (std::vector<std::string>{"move 190,290", "up -15,240"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"drag 190,290", "up -15,240"}));
     EXPECT_EQ(clicks, 0);  // released outside
     backend.MouseMove(150, 150);
     App().ProcessMessages();
@@ -179,6 +180,11 @@ TEST_F(LoopTest, KeyStateTellsWhatIsHeldNow) {
     App().ProcessMessages();
     EXPECT_TRUE(f4WithAltOnly);
     backend.KeyDown(KeyCtrl);
+    backend.KeyDown(KeyF4);
+    App().ProcessMessages();
+    EXPECT_FALSE(f4WithAltOnly);
+    backend.KeyUp(KeyCtrl);
+    backend.MouseDown(5, 5);  // a held mouse button counts too
     backend.KeyDown(KeyF4);
     App().ProcessMessages();
     EXPECT_FALSE(f4WithAltOnly);
