@@ -122,33 +122,38 @@ void Ship(const Pen& p, const UnitLook& u, const SideStyle& st) {
 
 void Plane(const Pen& p, const UnitLook& u, const SideStyle& st) {
   const PlaneShape& pl = u.plane;
-  double len = SideLength(u), h = len * 0.085;
+  double len = SideLength(u), h = len * 0.075;
   bool big = pl.kind == PlaneKind::Bomber || pl.kind == PlaneKind::HeavyBomber || pl.kind == PlaneKind::Strategic;
-  // Fuselage from the tail (x 0) to the nose.
-  p.Poly({{0, h * 0.9}, {len * 0.2, h * 0.25}, {len * 0.85, h * 0.2}, {len, -h * 0.25}, {len * 0.96, -h * 0.8},
-          {len * 0.6, -h * 1.0}, {len * 0.2, -h * 0.6}, {0, h * 0.4}}, st.hull);
-  if (pl.kind == PlaneKind::FlyingBoat)
-    p.Poly({{len * 0.25, -h * 0.6}, {len * 0.95, -h * 0.8}, {len * 0.85, -h * 1.8}, {len * 0.35, -h * 1.4}}, st.hull);
+  bool boat = pl.kind == PlaneKind::FlyingBoat;
+  // The far wing, seen a little from above, behind the fuselage.
+  double wx = len * (big ? 0.5 : 0.56), chord = len * (big ? 0.2 : 0.24);
+  p.Poly({{wx - chord * 0.6, h * 0.35}, {wx + chord * 0.4, h * 0.45}, {wx + chord * 0.25, h * 1.1}, {wx - chord * 0.5, h * 1.0}}, st.dark);
+  // Fuselage from the tail (x 0) to the nose, a flying boat with a deep hull.
+  double belly = boat ? -h * 1.9 : -h * 0.7;
+  p.Poly({{0, h * 0.9}, {len * 0.3, h * 0.55}, {len * 0.62, h * 0.8}, {len * 0.86, h * 0.65}, {len, h * 0.1},
+          {len * 0.99, -h * 0.4}, {len * 0.82, belly}, {len * 0.35, belly * 0.8}, {len * 0.1, -h * 0.1}, {0, h * 0.4}},
+         st.hull);
   // Tail fin and tailplane.
-  p.Poly({{0, h * 0.5}, {len * 0.02, h * 2.6}, {len * 0.09, h * 2.6}, {len * 0.18, h * 0.3}}, st.hull);
-  if (pl.kind == PlaneKind::TwinBoom) p.Box(0, h * 0.1, len * 0.16, h * 0.6, st.dark);
-  p.Box(-len * 0.01, h * 0.2, len * 0.12, h * 0.55, st.dark);
-  // Wing seen edge on, engines, canopy, propeller.
-  double wx = len * (pl.kind == PlaneKind::FlyingBoat ? 0.48 : 0.52);
-  double wy = pl.kind == PlaneKind::FlyingBoat ? h * 1.2 : -h * 0.1;
-  p.Poly({{wx - len * 0.12, wy}, {wx + len * 0.1, wy + h * 0.35}, {wx + len * 0.12, wy - h * 0.1}, {wx - len * 0.1, wy - h * 0.35}}, st.dark);
+  p.Poly({{len * 0.01, h * 0.6}, {len * 0.03, h * 3.0}, {len * 0.1, h * 3.0}, {len * 0.2, h * 0.6}}, st.hull);
+  p.Oval({len * 0.08, h * 0.5}, len * 0.09, h * 0.25, st.dark);
+  if (pl.kind == PlaneKind::TwinBoom) p.Box(len * 0.05, h * 0.05, len * 0.55, h * 0.45, st.dark);
+  // The near wing, in front of the fuselage.
+  p.Poly({{wx - chord * 0.6, -h * 0.1}, {wx + chord * 0.45, -h * 0.05}, {wx + chord * 0.35, -h * 0.75}, {wx - chord * 0.45, -h * 0.8}}, st.light);
+  p.Poly({{wx - chord * 0.6, -h * 0.1}, {wx + chord * 0.45, -h * 0.05}, {wx + chord * 0.45, -h * 0.25}, {wx - chord * 0.6, -h * 0.3}}, st.dark);
+  // Engines on the wing, canopy, propeller.
   if (pl.engines > 1) {
-    for (int e = 0; e < (pl.engines > 2 ? 2 : 1); ++e) {
-      double ex = wx + len * 0.08 - e * len * 0.05;
-      p.Oval({ex, wy - h * 0.1 - e * 0.4}, len * 0.07, h * 0.42, st.hull);
-      p.Line({ex + len * 0.075, wy - h * 0.9}, {ex + len * 0.075, wy + h * 0.7}, 0.6, st.dark);
+    int shown = pl.engines > 2 ? 2 : 1;
+    for (int e = 0; e < shown; ++e) {
+      double ex = wx + chord * (0.55 - e * 0.25);
+      p.Oval({ex, -h * (0.35 + 0.25 * e)}, len * 0.06, h * 0.45, st.hull);
+      p.Line({ex + len * 0.065, -h * 1.3}, {ex + len * 0.065, h * 0.6}, 0.6, st.dark);
     }
   }
-  p.Oval({len * (big ? 0.88 : 0.64), h * (big ? 0.1 : 0.35)}, len * (big ? 0.045 : 0.07), h * 0.4, st.light);
-  if (pl.engines == 1 || pl.kind == PlaneKind::TwinBoom) p.Line({len + 0.3, -h * 1.5}, {len + 0.3, h * 1.0}, 0.8, st.dark);
-  if (pl.kind == PlaneKind::Naval) p.Box(len * 0.4, -h * 1.6, len * 0.72, -h * 1.15, st.dark);
-  if (pl.kind == PlaneKind::FlyingBoat)
-    for (double fx : {0.4, 0.56}) p.Line({len * fx, wy}, {len * fx, -h * 2.3}, 0.5, st.dark);
+  p.Oval({len * (big ? 0.88 : 0.66), h * (big ? 0.35 : 0.8)}, len * (big ? 0.045 : 0.075), h * 0.4, st.light);
+  if (pl.engines == 1 || pl.kind == PlaneKind::TwinBoom) p.Line({len + 0.3, -h * 1.6}, {len + 0.3, h * 1.3}, 0.8, st.dark);
+  if (pl.kind == PlaneKind::Naval) p.Box(len * 0.42, belly - h * 0.55, len * 0.74, belly - h * 0.1, st.dark);
+  if (boat)
+    for (double fx : {0.42, 0.6}) p.Line({len * fx, -h * 0.6}, {len * fx, -h * 2.6}, 0.5, st.dark);
 }
 
 void Battery(const Pen& p, const UnitLook& u, const SideStyle& st) {
