@@ -16,9 +16,6 @@ struct UiTest : ::testing::Test {
     UiTest() { App().Reset(); }
     ~UiTest() override { App().Reset(); }
 
-    // A form of the given place, shown.
-    static void Place(Form& f, int x, int y, int w, int h) { f.SetBounds(x, y, w, h); }
-
     // The first control under `root` of type T whose caption is `caption`.
     template <class T>
     static T* Find(Control& root, const std::string& caption) {
