@@ -86,9 +86,9 @@ Sound SonarPing() {
   Sound hum = synth::WhiteNoise(seconds, 31);
   synth::LowPass(hum, [](double) { return 110.0; }, 1.4);
   hum.Shape([=](double t) { return synth::Adsr(t, 0.1, 0.1, 1.0, seconds - 0.25, 0.24); });
-  out.Mix(ping, 0, 0.8);
+  out.Mix(ping, 0, 1.0);
   synth::Echo(out, 0.28, 0.35, 0.5);
-  out.Mix(hum, 0, 1.6);
+  out.Mix(hum, 0, 0.5);
   return out;
 }
 
