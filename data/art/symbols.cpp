@@ -100,19 +100,19 @@ Layer Marker(int type) {
   Palette ghost = PaletteOf(Side::Computer);
   Layer shape(Cell, Cell);
   ShipShape s = u.ship;
-  double fit = std::min(1.0, 34.0 / s.length);
-  s.length *= fit;
-  s.beam = std::max(3.0, s.beam * fit);
   s.group = -1;
-  DrawShipTop(shape, s, Xf::Translate(20, 14), ghost, false);
-  // Only the edge of the silhouette, drawn in dashes.
+  // Two-cell classes are drawn at half their length, so they fit one cell.
+  double fit = std::min(1.0, 36.0 / s.length);
+  DrawShipTop(shape, s, Xf::Scale(fit, std::max(fit, 0.8)).Then(Xf::Translate(20, 14)), ghost, false);
+  // The silhouette as a ghost: a solid edge and a sparse hatch inside, so the sea shows through.
   for (int y = 0; y < Cell; ++y)
     for (int x = 0; x < Cell; ++x) {
       if (shape.Alpha(x, y) < 0.5) continue;
       bool edge = false;
       for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
         if (x + dx < 0 || y + dy < 0 || x + dx >= Cell || y + dy >= Cell || shape.Alpha(x + dx, y + dy) < 0.5) edge = true;
-      if (edge && ((x + y) / 2) % 2 == 0) l.Blend(x, y, Hex(0xD02820), 1);
+      if (edge) l.Blend(x, y, Hex(0xD02820), 1);
+      else if ((x + y) % 3 == 0) l.Blend(x, y, Hex(0xF08070), 1);
     }
   DrawPixelText(l, 33, 24, "?", Hex(0xD02820));
   return l;
