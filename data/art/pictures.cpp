@@ -466,51 +466,72 @@ std::vector<PictureJob> PictureJobs() {
     Layer l = PaintScene(s);
     SaveScene(s, l, p);
   });
-  auto message = [&](const char* name, Light light, uint32_t seed, std::function<void(Scene&)> cast,
-                     std::function<void(Layer&)> extra = {}) {
+  // The message window writes its lines in navy, black or red over the top 150 pixels (yellow
+  // over the air force picture), so those pictures keep a light paper there and show their
+  // scene in a strip along the bottom.
+  auto strip_message = [&](const char* name, Light light, uint32_t seed, Colour paper,
+                           std::function<void(Scene&)> cast, std::function<void(Layer&)> extra) {
     add(std::string("BMP/MENI/") + name, [=](const fs::path& p) {
-      Scene s = Preset(light, 346, 240, seed);
+      Scene s = Preset(light, 338, 76, seed);
+      s.horizon = 0.5;
+      s.clouds = 3;
+      s.vignette = 0;
       cast(s);
-      Layer l = PaintScene(s);
-      if (extra) extra(l);
-      SaveScene(s, l, p);
+      Layer strip = PaintScene(s);
+      if (extra) extra(strip);
+      Layer l = Paper(346, 240, paper, seed);
+      Stroke(l, Rect(1.5, 1.5, 344.5, 238.5), 1.5, Scale(paper, 0.55), true);
+      Anchor(l, {173, 104}, 42, Scale(paper, 0.9));
+      Fill(l, Rect(3, 159, 343, 237), Hex(0x2A2418));
+      l.Put(strip, 4, 160);
+      Scene finish;
+      finish.seed = seed;
+      finish.tone = 0.2;
+      finish.vignette = 0.15;
+      finish.grain = 4;
+      SaveScene(finish, l, p);
     });
   };
-  message("PORUKA.JPG", Light::Day, 101, [](Scene& s) { AddFleet(s, 2, 2, 1, false, 102); });
-  message("AVIO.JPG", Light::Day, 111, [](Scene& s) {
-    for (int i = 0; i < 6; ++i) s.ships.push_back({i < 3 ? 86 : 80, 40.0 + i * 45, 30.0 + (i % 3) * 25 + i * 4, 1.0 + 0.15 * (i % 3), false});
+  strip_message("PORUKA.JPG", Light::Day, 101, Hex(0xE2D8BC), [](Scene& s) { AddFleet(s, 2, 2, 1, false, 102, 0.9); }, {});
+  add("BMP/MENI/AVIO.JPG", [](const fs::path& p) {
+    Scene s = Preset(Light::Night, 346, 240, 111);
+    s.horizon = 0.86;
+    s.sun = {300, 30};
+    s.sun_radius = 0;
+    s.clouds = 3;
+    for (int i = 0; i < 5; ++i) s.ships.push_back({i < 2 ? 86 : 80, 30.0 + i * 62, 182.0 + (i % 2) * 14, 0.9, false});
+    Layer l = PaintScene(s);
+    SaveScene(s, l, p);
   });
+  // A harbour on the left of a 338 by 76 strip.
   auto harbour = [](Layer& l, bool burning) {
     Colour stone = Hex(0x5A5650), roof = Hex(0x7A4A3A);
-    Fill(l, Rect(0, 150, 346, 240), Hex(0x4E4A44), 0.0);
-    Fill(l, Path{{0, 128}, {120, 128}, {130, 170}, {0, 170}}, stone);
+    Fill(l, Path{{0, 44}, {110, 44}, {118, 76}, {0, 76}}, stone);
     for (int i = 0; i < 6; ++i) {
-      double x = 6 + i * 19, h = 16 + (i * 7) % 14;
-      Fill(l, Rect(x, 128 - h, x + 15, 128), Hex(0x6A6258));
-      Fill(l, Path{{x - 1, 128 - h}, {x + 7.5, 120 - h}, {x + 16, 128 - h}}, roof);
+      double x = 4 + i * 17, h = 10 + (i * 7) % 9;
+      Fill(l, Rect(x, 44 - h, x + 13, 44), Hex(0x6A6258));
+      Fill(l, Path{{x - 1, 44 - h}, {x + 6.5, 38 - h}, {x + 14, 44 - h}}, roof);
     }
-    Fill(l, Rect(140, 128, 346, 136), stone);
-    // A portal crane: legs astride the quay, a cabin and a long boom over the water.
+    Fill(l, Rect(118, 44, 338, 49), stone);
     Colour crane = Hex(0x2A2A2A);
-    Stroke(l, {{168, 128}, {180, 96}, {192, 128}}, 2.5, crane);
-    Fill(l, Rect(172, 84, 190, 98), crane);
-    Stroke(l, {{186, 88}, {250, 50}}, 3, crane);
-    Stroke(l, {{176, 84}, {182, 66}, {250, 50}}, 1.2, crane);
-    Stroke(l, {{250, 50}, {250, 104}}, 1.0, crane);
+    Stroke(l, {{150, 44}, {158, 26}, {166, 44}}, 2, crane);
+    Fill(l, Rect(152, 18, 166, 27), crane);
+    Stroke(l, {{162, 20}, {212, 2}}, 2.4, crane);
+    Stroke(l, {{212, 2}, {212, 34}}, 0.8, crane);
     if (burning) {
-      Smoke(l, {60, 100}, 14, {0.6, -0.3}, 5);
-      Flames(l, {50, 118}, 12, 6);
-      Flames(l, {100, 120}, 9, 7);
+      Smoke(l, {50, 28}, 9, {0.6, -0.3}, 5);
+      Flames(l, {40, 38}, 8, 6);
+      Flames(l, {84, 40}, 6, 7);
     }
   };
-  message("LUKAPC.JPG", Light::Dawn, 121, [](Scene& s) { s.ships.push_back({53, 210, 160, 1.3, true}); },
-          [harbour](Layer& l) {
-            harbour(l, false);
-            Fill(l, Rect(130, 40, 132.5, 128), Hex(0x2A2A2A));
-            Fill(l, Path{{132, 42}, {170, 46}, {132, 66}}, Hex(0x1C3A9C));
-          });
-  message("LUKA.JPG", Light::Storm, 131, [](Scene& s) { s.ships.push_back({63, 200, 165, 1.2, true, true}); },
-          [harbour](Layer& l) { harbour(l, true); });
+  strip_message("LUKAPC.JPG", Light::Dawn, 121, Hex(0xE2D8BC), [](Scene& s) { s.ships.push_back({53, 220, 58, 0.9, true}); },
+                [harbour](Layer& l) {
+                  harbour(l, false);
+                  Fill(l, Rect(120, 4, 121.6, 44), Hex(0x2A2A2A));
+                  Fill(l, Path{{121.6, 5}, {146, 8}, {121.6, 18}}, Hex(0x1C3A9C));
+                });
+  strip_message("LUKA.JPG", Light::Storm, 131, Hex(0xDCD0C0), [](Scene& s) { s.ships.push_back({63, 210, 60, 0.9, true, true}); },
+                [harbour](Layer& l) { harbour(l, true); });
   add("BMP/MENI/KRATKITIRP.BMP", [](const fs::path& p) {
     Scene s = Preset(Light::Storm, 799, 232, 141);
     s.horizon = 0.7;
