@@ -39,7 +39,7 @@ void Save(const platform::Bitmap& b, const fs::path& path) {
 
 // ---- Scene presets ----
 
-enum class Light { Day, Dusk, Dawn, Storm, Night };
+enum class Light { Day, Dusk, Dawn, Storm, Night, Fog };
 
 Scene Preset(Light light, int w, int h, uint32_t seed) {
   Scene s;
@@ -66,6 +66,10 @@ Scene Preset(Light light, int w, int h, uint32_t seed) {
     case Light::Storm:
       s.zenith = Hex(0x42464E); s.sky = Hex(0x7E8488); s.haze = Hex(0xAEAEA8);
       s.sea_far = Hex(0x5A6468); s.sea_near = Hex(0x1A2228); s.glow = 0.1; s.clouds = 12; s.cloud_light = 0.3; s.tone = 0.3;
+      break;
+    case Light::Fog:
+      s.zenith = Hex(0x8E9094); s.sky = Hex(0xB8B6B0); s.haze = Hex(0xD2CEC4);
+      s.sea_far = Hex(0x8A8E8E); s.sea_near = Hex(0x3A4448); s.glow = 0.1; s.clouds = 5; s.cloud_light = 0.6; s.tone = 0.3;
       break;
     case Light::Night:
       s.zenith = Hex(0x080C18); s.sky = Hex(0x1C2640); s.haze = Hex(0x46506A);
@@ -99,13 +103,6 @@ void AddFleet(Scene& s, int big, int small, int planes, bool left, uint32_t seed
     double scale = size * (s.width / 800.0) * d.In(0.8, 2.2);
     s.ships.push_back({kPlanes[d.Pick(6)], (i + d.In(0.1, 0.7)) / planes * s.width * 0.9, hy * d.In(0.15, 0.7), scale, left});
   }
-}
-
-Layer Flagged(Layer l, int nation, double x, double y, double w) {
-  double h = w * 33 / 52;
-  Fill(l, Rect(x + 3, y + 3, x + w + 3, y + h + 3), Hex(0x101010), 0.4);
-  DrawFlag(l, nation, x, y, w, h);
-  return l;
 }
 
 void Caption(Layer& l, double cx, double y, const std::string& text, int px, Colour c = Hex(0xF0E6C8)) {
@@ -439,12 +436,15 @@ std::vector<PictureJob> PictureJobs() {
   });
   const char* nations[4] = {"USA", "SCHAR", "ENG", "JAPAN"};
   const char* navy_names[4] = {"UNITED STATES NAVY", "KRIEGSMARINE", "ROYAL NAVY", "IMPERIAL NAVY"};
-  const Light nation_light[4] = {Light::Day, Light::Storm, Light::Dawn, Light::Dusk};
+  // The mission introduction writes black and red lines over the upper part: light skies.
+  const Light nation_light[4] = {Light::Day, Light::Fog, Light::Dawn, Light::Dawn};
   for (int n = 1; n <= 4; ++n) {
     add(std::string("BMP/MENI/GOTOV") + nations[n - 1] + ".JPG", [n, navy_names, nation_light](const fs::path& p) {
       Scene s = Preset(nation_light[n - 1], 796, 596, 60 + n);
+      s.zenith = Mix(s.zenith, s.sky, 0.65);
+      s.horizon = 0.6;
       AddFleet(s, 3, 4, 2, n % 2 == 0, 70 + n);
-      Layer l = Flagged(PaintScene(s), n, 690, 18, 86);
+      Layer l = PaintScene(s);  // the screen shows the flag itself
       Caption(l, 640, 556, navy_names[n - 1], 22);
       SaveScene(s, l, p);
     });
@@ -452,15 +452,19 @@ std::vector<PictureJob> PictureJobs() {
   const char* victory[4] = {"usa", "nem", "eng", "jap"};
   for (int n = 1; n <= 4; ++n) {
     add(std::string("BMP/MENI/POB") + victory[n - 1] + ".BMP", [n](const fs::path& p) {
-      Scene s = Preset(Light::Dawn, 794, 594, 80 + n);
+      // The result lines are yellow for the United States and Japan, navy for the others.
+      bool yellow = n == 1 || n == 4;
+      Scene s = Preset(yellow ? Light::Dusk : Light::Dawn, 794, 594, 80 + n);
+      if (!yellow) s.zenith = Mix(s.zenith, s.sky, 0.7);
       s.sun = {397, 300};
       AddFleet(s, 3, 3, 4, n % 2 == 1, 90 + n);
-      Layer l = Flagged(PaintScene(s), n, 20, 20, 104);
+      Layer l = PaintScene(s);  // the screen shows the flag itself
       SaveScene(s, l, p);
     });
   }
   add("BMP/MENI/PORAZ.BMP", [](const fs::path& p) {
-    Scene s = Preset(Light::Night, 794, 594, 99);
+    // Navy lines over the defeat: a grey, smoky day.
+    Scene s = Preset(Light::Fog, 794, 594, 99);
     s.ships.push_back({63, 180, 430, 3.6, false, false, true, -12});
     s.ships.push_back({43, 560, 360, 1.4, true, false, true, 8});
     Layer l = PaintScene(s);
