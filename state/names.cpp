@@ -100,7 +100,10 @@ bool NameTakenBySide(std::uint16_t object, std::string_view candidate) {
 
 }  // namespace
 
-constexpr int kNameDrawLimit = 200;
+// The draw waits for the clock to move on for longer than a real clock's millisecond lasts
+// (a few thousand readings); a clock that stands still longer has stopped.
+constexpr int kNameStillLimit = 20000;
+constexpr int kNameSeedLimit = 100000;
 
 void GenerateUnitName(std::uint16_t object) {
     ObjectRecord& o = ObjectTable[object];
@@ -118,11 +121,11 @@ void GenerateUnitName(std::uint16_t object) {
             }
         }
         while (triedCount < m) {
-            // Reseeded draws repeat while the clock stands still; past a bound, one of the
+            // Reseeded draws repeat while the clock stands still; on a stopped clock one of the
             // names not tried yet is drawn without a reseed.
             int h = 0;
-            for (int draw = 0; draw < kNameDrawLimit && h == 0; ++draw) {
-                Randomize();
+            ReseededSearch search(kNameStillLimit, kNameSeedLimit);
+            while (h == 0 && search.Next()) {
                 const int c = static_cast<int>(Random(static_cast<std::uint32_t>(m))) + 1;
                 if (!tried[static_cast<std::size_t>(c)]) h = c;
             }

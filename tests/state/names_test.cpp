@@ -8,6 +8,7 @@
 #include "state/map_file.h"
 #include "state/names.h"
 #include "state/objects.h"
+#include "state/random.h"
 #include "state/scenario.h"
 
 class NamesTest : public StateTest {
@@ -75,6 +76,38 @@ TEST_F(NamesTest, AStoppedClockStillFindsTheLastFreeName) {
     Carry(std::vector<std::string>(kSubs.begin() + 1, kSubs.end()));
     EXPECT_EQ(std::string(TrimBlanks(Name(60001, 16))), "Tang");
     EXPECT_TRUE(IsFallback(Name(60002, 16)));
+}
+
+// A clock whose milliseconds last many reads each, as a real clock's do.
+class SlowClock : public platform::Clock {
+public:
+    explicit SlowClock(std::uint32_t startMs) : start_(startMs) {}
+    std::uint32_t TimeOfDayMs() override { return start_ + static_cast<std::uint32_t>(reads_++ / 1000); }
+    std::uint64_t TickMs() override { return TimeOfDayMs(); }
+
+private:
+    std::uint32_t start_;
+    std::uint64_t reads_ = 0;
+};
+
+TEST_F(NamesTest, ATriedNameComesBackUntilTheClockMovesOn) {
+    // Tang and Gudgeon are free. Draws within one millisecond repeat, so the name is the first
+    // free one that the draws of the following milliseconds reach.
+    Carry(std::vector<std::string>(kSubs.begin() + 1, kSubs.end() - 1));
+    for (std::uint32_t start : {5000u, 5003u, 5010u, 5017u}) {
+        std::string expected;
+        for (std::uint32_t ms = start; expected.empty(); ++ms) {
+            RandSeed = ms;
+            const std::uint32_t h = Random(20);
+            if (h == 0 || h == 19) expected = kSubs[h];
+        }
+        ObjectTable[60001] = ObjectRecord{};
+        SlowClock slow(start);
+        platform::SetClock(&slow);
+        const std::string name(TrimBlanks(Name(60001, 16)));
+        platform::SetClock(&clock_);
+        EXPECT_EQ(name, expected) << start;
+    }
 }
 
 TEST_F(NamesTest, OtherTypesOnTheThirdAndFourthLinesGiveTen) {
