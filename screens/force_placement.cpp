@@ -19,10 +19,13 @@
 
 namespace {
 
-// Draws of one random search before it lists the candidates that are left and draws among
-// them. Every attempt reseeds from the clock, so attempts within one millisecond repeat; the
-// bound keeps a search without candidates (or on a stopped clock) from running for ever.
-constexpr int kDrawLimit = 200;
+// Every attempt of a random search reseeds from the clock, so attempts within one millisecond
+// repeat. A search gives up after 200 attempts in a row on one seed (a stopped clock, or a
+// real clock within one millisecond) or 1000 different seeds, then lists the candidates that
+// are left and draws among them.
+constexpr int kStillLimit = 200;
+constexpr int kSeedLimit = 1000;
+constexpr int kZoneDrawLimit = 200;  // draws without a reseed past port zones
 
 // One of the listed candidates, drawn without a reseed; nothing when the list is empty.
 template <typename T>
@@ -77,10 +80,10 @@ bool GroupCellFits(int x, int y, std::uint8_t type) {
 // Draws a zone for the next group of PlaceComputerGroups; 0 when none may take it.
 int DrawGroupZone(const std::array<int, MaxZones + 1>& placedIn, int quota) {
     if (ZoneCount == 1) return 5;
-    for (int attempt = 0; attempt < kDrawLimit; ++attempt) {
-        Randomize();
+    ReseededSearch search(kStillLimit, kSeedLimit);
+    while (search.Next()) {
         int z = 0;
-        for (int draw = 0; draw < kDrawLimit && z == 0; ++draw) {
+        for (int draw = 0; draw < kZoneDrawLimit && z == 0; ++draw) {
             const int c = 5 + static_cast<int>(Random(ZoneCount));
             if (GroupZoneCandidate(c)) z = c;
         }
@@ -94,8 +97,8 @@ int DrawGroupZone(const std::array<int, MaxZones + 1>& placedIn, int quota) {
 
 // A cell for a group ship within r of (cx, cy).
 bool FindGroupCell(int cx, int cy, int r, std::uint8_t type, int& x, int& y) {
-    for (int attempt = 0; attempt < kDrawLimit; ++attempt) {
-        Randomize();
+    ReseededSearch search(kStillLimit, kSeedLimit);
+    while (search.Next()) {
         const int sx = Random(2) == 0 ? -1 : 1;
         const int sy = Random(2) == 0 ? -1 : 1;
         const int dx = static_cast<int>(Random(static_cast<std::uint32_t>(r)));
@@ -255,8 +258,8 @@ void GarrisonEnemyPorts() {
         if (port.zone == 0 || port.zone > MaxZones || ZoneTable[port.zone].x0 == 0) continue;
         int k = 0;
         if (GroupCount > 0) {
-            for (int attempt = 0; attempt < kDrawLimit && k == 0; ++attempt) {
-                Randomize();
+            ReseededSearch search(kStillLimit, kSeedLimit);
+            while (k == 0 && search.Next()) {
                 const int c = 1 + static_cast<int>(Random(GroupCount));
                 if (GarrisonCandidate(c)) k = c;
             }
@@ -342,8 +345,8 @@ void PlaceAirUnitAtPort(std::uint16_t object, int k) {
     auto portFree = [&](int p) { return k > owned || AircraftAtPort(side, p, object) == 0; };
     int port = 0;
     MapCell cell;
-    for (int attempt = 0; attempt < kDrawLimit && port == 0; ++attempt) {
-        Randomize();
+    ReseededSearch search(kStillLimit, kSeedLimit);
+    while (port == 0 && search.Next()) {
         const int p = 1 + static_cast<int>(Random(static_cast<std::uint32_t>(PortCount())));
         if (PortList[p].owner != side || !portFree(p)) continue;
         cell = PickCellNear(PortList[p].x, PortList[p].y, 3);
