@@ -70,6 +70,7 @@ void LoadScenarioRecord(int n) {
     MissionRecord.number = kept.number;
     MissionRecord.kind = kept.kind;
     MissionRecord.missionCodes = kept.missionCodes;
+    MissionRecord.filler70 = kept.filler70;  // bytes 54 to 71 stay
     MissionRecord.objectives = kept.objectives;
     MissionRecord.reserved167 = kept.reserved167;
     MissionObjectives[1] = read.objectives[0];

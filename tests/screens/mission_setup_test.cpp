@@ -156,6 +156,7 @@ TEST_F(MissionSetupTest, RecordIsCopiedWithTheDifficultyOnTheFirstObjective) {
     second.code = 30;
     second.kind = 3;
     second.missionCodes = {12, 12, 0};
+    second.filler70 = 0x0707;
     WriteScenarios({scenario_, second});
     EXPECT_EQ(FindScenarioByCode(30), 2);
     EXPECT_EQ(FindScenarioByCode(99), 0);
@@ -167,6 +168,7 @@ TEST_F(MissionSetupTest, RecordIsCopiedWithTheDifficultyOnTheFirstObjective) {
     EXPECT_EQ(MissionRecord.kind, 9);  // not taken from the file
     EXPECT_EQ(MissionRecord.number, 0);
     EXPECT_EQ(MissionRecord.missionCodes[0], 0);
+    EXPECT_EQ(MissionRecord.filler70, 0);
     EXPECT_EQ(MissionObjectives[1], Objective(1, 5, 7, 9, 0));
     EXPECT_EQ(MissionObjectives[2], Objective(3, 1, 2, 3, 10));  // never adjusted
     EXPECT_THROW(LoadScenarioRecord(3), SetupError);
