@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "data/art/dice.h"
-#include "data/art/flags.h"
 #include "data/art/lettering.h"
 #include "data/art/palette.h"
 #include "data/art/scene.h"
@@ -122,9 +121,11 @@ Layer Paper(int w, int h, Colour base, uint32_t seed) {
   return l;
 }
 
-Layer Chart(int w, int h, uint32_t seed) {
-  Layer l = Paper(w, h, Hex(0xD8CCAA), seed);
-  Colour line = Hex(0x8A7C62);
+Layer Chart(int w, int h, uint32_t seed, bool dark = false) {
+  Layer l = Paper(w, h, dark ? Hex(0x1E2C44) : Hex(0xD8CCAA), seed);
+  Colour line = dark ? Hex(0x4A6488) : Hex(0x8A7C62);
+  Colour land = dark ? Hex(0x2E3E58) : Hex(0xB4A27A), shore = dark ? Hex(0x7890B4) : Hex(0x5A4C36);
+  Colour rose_dark = dark ? Hex(0x8CA4C8) : Hex(0x4A3C2A), rose_light = dark ? Hex(0x3A5070) : Hex(0xA89670);
   for (int x = 40; x < w; x += 40) Fill(l, Rect(x, 0, x + 1, h), line, 0.45);
   for (int y = 40; y < h; y += 40) Fill(l, Rect(0, y, w, y + 1), line, 0.45);
   Dice d{seed};
@@ -136,17 +137,17 @@ Layer Chart(int w, int h, uint32_t seed) {
       double t = 2 * Pi * i / 40, rr = r * (0.75 + 0.25 * std::sin(t * 3 + k) + 0.1 * std::sin(t * 7));
       coast.push_back({c.x + rr * std::cos(t), c.y + rr * 0.7 * std::sin(t)});
     }
-    Fill(l, coast, Hex(0xB4A27A), 0.8);
-    Stroke(l, coast, 1.4, Hex(0x5A4C36), true, 0.8);
+    Fill(l, coast, land, 0.8);
+    Stroke(l, coast, 1.4, shore, true, 0.8);
   }
   Vec rose{w * 0.86, h * 0.8};
   for (int i = 0; i < 16; ++i) {
     double t = Pi / 8 * i, r = i % 4 == 0 ? 46 : i % 2 ? 18 : 30;
     Vec tip = rose + Vec{r * std::cos(t), r * std::sin(t)};
     Vec a = rose + Vec{5 * std::cos(t + Pi / 2), 5 * std::sin(t + Pi / 2)}, b = rose - Vec{5 * std::cos(t + Pi / 2), 5 * std::sin(t + Pi / 2)};
-    Fill(l, Path{a, tip, b}, i % 2 ? Hex(0xA89670) : Hex(0x4A3C2A), 0.8);
+    Fill(l, Path{a, tip, b}, i % 2 ? rose_light : rose_dark, 0.8);
   }
-  Stroke(l, Ellipse(rose, 34, 34), 1.0, Hex(0x4A3C2A), true, 0.7);
+  Stroke(l, Ellipse(rose, 34, 34), 1.0, rose_dark, true, 0.7);
   return l;
 }
 
@@ -379,10 +380,15 @@ std::vector<PictureJob> PictureJobs() {
   auto add = [&](std::string path, std::function<void(const fs::path&)> f) { jobs.push_back({std::move(path), std::move(f)}); };
 
   add("BMP/MENI/uvod.bmp", [](const fs::path& p) {
-    Scene s = Preset(Light::Dusk, 800, 600, 11);
+    // The menu's yellow and red buttons stand on the left, its navy and red title block top
+    // right: dark on the left, a light dawn sky on the right.
+    Scene s = Preset(Light::Dawn, 800, 600, 11);
+    s.zenith = Mix(s.zenith, s.sky, 0.7);
     s.sun = {470, 300};
     AddFleet(s, 4, 3, 3, false, 12);
     Layer l = PaintScene(s);
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 300; ++x) l.Blend(x, y, Hex(0x101420), 0.75 * std::clamp((280 - x) / 100.0, 0.0, 1.0));
     SaveScene(s, l, p);
   });
   add("BMP/MENI/sareni.JPG", [](const fs::path& p) {
@@ -399,14 +405,16 @@ std::vector<PictureJob> PictureJobs() {
     SaveScene(s, l, p);
   });
   add("BMP/MENI/TIRP.BMP", [](const fs::path& p) {
+    // Yellow and red lettering goes over it: a chart on dark blue paper.
     Scene s;
-    s.tone = 0.1;
+    s.tone = 0.05;
     s.seed = 31;
-    Layer l = Chart(800, 600, 31);
+    Layer l = Chart(800, 600, 31, true);
     SaveScene(s, l, p);
   });
   add("BMP/MENI/GOTOVnos.BMP", [](const fs::path& p) {
-    Scene s = Preset(Light::Day, 800, 600, 41);
+    // The campaign choice writes yellow lines over it: a carrier at dusk.
+    Scene s = Preset(Light::Dusk, 800, 600, 41);
     s.ships.push_back({76, 140, 470, 5.2, false});
     s.ships.push_back({43, 560, 372, 1.6, true});
     for (int i = 0; i < 5; ++i) s.ships.push_back({80, 420.0 + i * 60, 110.0 + i * 22, 1.6, true});
