@@ -422,15 +422,14 @@ std::vector<PictureJob> PictureJobs() {
     SaveScene(s, l, p);
   });
   add("BMP/MENI/HQ.BMP", [](const fs::path& p) {
+    // Black lettering over it: the plotting table's chart fills the picture, framed lightly.
     Scene s;
     s.seed = 51;
-    s.tone = 0.2;
-    s.vignette = 0.7;
-    Layer l(800, 600);
-    FillAll(l, [](double x, double y) { return Mix(Hex(0x4A3422), Hex(0x2A1C12), 0.5 + 0.5 * std::sin(y * 0.05 + std::sin(x * 0.01) * 2)); });
-    Layer chart = Chart(640, 440, 52);
-    l.Put(chart, 80, 80);
-    Stroke(l, Rect(79, 79, 721, 521), 3, Hex(0x1A120C), true);
+    s.tone = 0.15;
+    s.vignette = 0.3;
+    Layer l = Chart(800, 600, 52);
+    Stroke(l, Rect(6, 6, 794, 594), 8, Hex(0x8A6A48), true);
+    Stroke(l, Rect(2, 2, 798, 598), 3, Hex(0x4A3422), true);
     // Markers on the plotting table.
     Dice d{53};
     for (int i = 0; i < 14; ++i) {
@@ -438,8 +437,6 @@ std::vector<PictureJob> PictureJobs() {
       Colour col = i % 2 ? Hex(0x1C3A9C) : Hex(0xB42820);
       Fill(l, Path{{c.x - 8, c.y + 4}, {c.x + 10, c.y}, {c.x - 8, c.y - 4}}, col);
     }
-    Fill(l, Rect(560, 20, 780, 60), Hex(0x1A120C), 0.6);
-    Caption(l, 670, 26, "HEADQUARTERS", 22);
     SaveScene(s, l, p);
   });
   const char* nations[4] = {"USA", "SCHAR", "ENG", "JAPAN"};
@@ -545,7 +542,8 @@ std::vector<PictureJob> PictureJobs() {
   strip_message("LUKA.JPG", Light::Storm, 131, Hex(0xDCD0C0), [](Scene& s) { s.ships.push_back({63, 210, 60, 0.9, true, true}); },
                 [harbour](Layer& l) { harbour(l, true); });
   add("BMP/MENI/KRATKITIRP.BMP", [](const fs::path& p) {
-    Scene s = Preset(Light::Storm, 799, 232, 141);
+    // Black and red lettering of the purchase screen goes over it: a light, misty yard.
+    Scene s = Preset(Light::Fog, 799, 232, 141);
     s.horizon = 0.7;
     s.tone = 0.5;
     s.vignette = 0.2;
@@ -566,7 +564,7 @@ std::vector<PictureJob> PictureJobs() {
       Fill(l, Path{{x, 162}, {x + 150, 162}, {x + 170, 140}, {x + 6, 146}}, Hex(0x3A3E42), 0.95);
       for (double k = x + 10; k < x + 160; k += 12) Fill(l, Rect(k, 128, k + 1.5, 146), c, 0.7);
     }
-    Fill(l, Rect(0, 150, 799, 232), Hex(0x2A2E32), 0.35);
+    Fill(l, Rect(0, 0, 799, 232), Hex(0xE8E4DA), 0.35);
     SaveScene(s, l, p);
   });
   add("BMP/MENI/LEX.BMP", [](const fs::path& p) {
