@@ -126,7 +126,9 @@ void AssignRails(std::uint8_t g) {
 
 void SendGroupToSector(std::uint8_t g) {
     const GroupRecord& group = GroupTable[g];
-    const int z = group.zone;
+    // Without a zone of its own the group took its sector in its first unit's zone.
+    int z = group.zone;
+    if (z == 0 && group.ships[1] != 0) z = ObjectTable[group.ships[1]].zone;
     const int s = group.sector;
     for (int i = 1; i <= 4; ++i) {
         if (group.ships[i] == 0) continue;

@@ -131,6 +131,14 @@ TEST_F(GroupsTest, ZoneZeroTakesTheZoneOfTheFirstUnit) {
     EXPECT_EQ(GroupTable[1].sector, 2);
     EXPECT_EQ(GroupTable[1].zone, 0);
     EXPECT_EQ(ZoneTable[6].sectors[2].group, 1);
+    // It is sent to the rails of that sector.
+    Unit(1).X = 12;
+    Unit(1).Y = 11;
+    ZoneTable[6].sectors[2].rails[1].x1 = 25;
+    SendGroupToSector(1);
+    EXPECT_EQ(Unit(1).aiState, AiToRail);
+    EXPECT_EQ(Unit(1).X3, 25);
+    EXPECT_EQ(Unit(1).Y3, 11);
 }
 
 TEST_F(GroupsTest, SectorMustBeFreeAndHoldTheGroup) {
