@@ -226,7 +226,7 @@ Layer Logo() {
   Fill(l, Path{{6, 176}, {154, 176}, {146, 190}, {154, 204}, {6, 204}, {14, 190}}, rim);
   Fill(l, Path{{9, 178}, {151, 178}, {144, 190}, {151, 202}, {9, 202}, {16, 190}}, Hex(0x9A1C18));
   Lettering f{"Times New Roman", 20, true};
-  DrawText(l, 80 - TextWidth(f, "BROADSIDE") / 2.0, 179, "BROADSIDE", f, gold);
+  DrawText(l, 80 - TextWidth(f, "VENDRIK") / 2.0, 179, "VENDRIK", f, gold);
   Lettering g{"Times New Roman", 13, true};
   DrawText(l, 80 - TextWidth(g, "WAR AT SEA 1939-1945") / 2.0, 212, "WAR AT SEA 1939-1945", g, Hex(0xE8D8A8));
   Fill(l, Rect(30, 232, 130, 234), gold);
@@ -337,28 +337,20 @@ Layer Portrait(int level) {
 
 Layer OwnCardBack() {
   Layer l = Paper(205, 285, CardPaper(), 3);
-  Colour ink = Hex(0x8A7E62);
-  Stroke(l, Rect(0.5, 0.5, 204.5, 284.5), 1, Hex(0x5A5040), true);
-  Fill(l, Rect(1, 30, 204, 31), ink, 0.6);
+  Colour ink = Scale(CardPaper(), 0.7);
+  Stroke(l, Rect(0.5, 0.5, 204.5, 284.5), 1, Scale(CardPaper(), 0.5), true);
+  Fill(l, Rect(1, 31, 204, 32), ink, 0.6);
   Stroke(l, Rect(2.5, 33.5, 143.5, 67.5), 1, ink, true);
   Stroke(l, Rect(147.5, 33.5, 200.5, 67.5), 1, ink, true);
-  for (int y = 82; y <= 128; y += 12) Fill(l, Rect(4, y, 140, y + 1), ink, 0.35);
-  Fill(l, Rect(146, 72, 202, 128), Scale(CardPaper(), 0.93));
-  for (int k = 0; k <= 8; ++k) {
-    Fill(l, Rect(146 + 7 * k, 72, 147 + 7 * k, 128), ink, 0.3);
-    Fill(l, Rect(146, 72 + 7 * k, 202, 73 + 7 * k), ink, 0.3);
-  }
   Fill(l, Rect(1, 130, 204, 131), ink, 0.6);
-  for (int y = 150; y < 284; y += 21) Fill(l, Rect(6, y, 199, y + 1), ink, 0.25);
   return l;
 }
 
 Layer EnemyCardBack() {
-  Layer l = Paper(205, 156, Hex(0xD8C4B4), 5);
-  Stroke(l, Rect(0.5, 0.5, 204.5, 155.5), 1, Hex(0x6A4038), true);
-  for (double k = -156; k < 205; k += 14) Fill(l, Bar({k, 0}, {k + 156, 156}, 1), Hex(0xA8786A), 0.3);
-  Lettering f{"Arial", 14, true};
-  DrawText(l, 102 - TextWidth(f, "ENEMY UNIT") / 2.0, 66, "ENEMY UNIT", f, Hex(0x8A2A20), 0.7);
+  Colour paper = Mix(CardPaper(), Hex(0x8A4A44), 0.45);
+  Layer l = Paper(205, 156, paper, 5);
+  Stroke(l, Rect(0.5, 0.5, 204.5, 155.5), 1, Scale(paper, 0.5), true);
+  for (double k = -156; k < 205; k += 14) Fill(l, Bar({k, 0}, {k + 156, 156}, 1), Scale(paper, 0.85), 0.4);
   return l;
 }
 
@@ -385,7 +377,10 @@ std::vector<PictureJob> PictureJobs() {
     Scene s = Preset(Light::Dawn, 800, 600, 11);
     s.zenith = Mix(s.zenith, s.sky, 0.7);
     s.sun = {470, 300};
-    AddFleet(s, 4, 3, 3, false, 12);
+    s.clouds = 3;
+    AddFleet(s, 4, 3, 0, false, 12);
+    s.ships.push_back({86, 250, 200, 2.0, false});
+    s.ships.push_back({80, 330, 240, 1.6, false});
     Layer l = PaintScene(s);
     for (int y = 0; y < 600; ++y)
       for (int x = 0; x < 300; ++x) l.Blend(x, y, Hex(0x101420), 0.75 * std::clamp((280 - x) / 100.0, 0.0, 1.0));
@@ -397,11 +392,12 @@ std::vector<PictureJob> PictureJobs() {
     s.ships.push_back({66, 60, 470, 4.2, false, true});
     s.ships.push_back({63, 420, 380, 2.2, false, true});
     s.ships.push_back({43, 250, 352, 1.4, false});
-    s.ships.push_back({86, 120, 120, 2.0, false});
-    s.ships.push_back({86, 200, 150, 1.6, false});
+    s.ships.push_back({86, 120, 170, 2.0, false});
+    s.ships.push_back({86, 230, 200, 1.6, false});
     Layer l = PaintScene(s);
-    Caption(l, 300, 520, "BROADSIDE", 54);
-    Caption(l, 300, 574, "THE WAR AT SEA 1939 - 1945", 18);
+    // Top left: the progress bar and its lines take the bottom middle, emblem and logo the right.
+    Caption(l, 260, 24, "VENDRIK", 54);
+    Caption(l, 260, 86, "THE WAR AT SEA 1939 - 1945", 18);
     SaveScene(s, l, p);
   });
   add("BMP/MENI/TIRP.BMP", [](const fs::path& p) {
@@ -440,17 +436,15 @@ std::vector<PictureJob> PictureJobs() {
     SaveScene(s, l, p);
   });
   const char* nations[4] = {"USA", "SCHAR", "ENG", "JAPAN"};
-  const char* navy_names[4] = {"UNITED STATES NAVY", "KRIEGSMARINE", "ROYAL NAVY", "IMPERIAL NAVY"};
   // The mission introduction writes black and red lines over the upper part: light skies.
   const Light nation_light[4] = {Light::Day, Light::Fog, Light::Dawn, Light::Dawn};
   for (int n = 1; n <= 4; ++n) {
-    add(std::string("BMP/MENI/GOTOV") + nations[n - 1] + ".JPG", [n, navy_names, nation_light](const fs::path& p) {
+    add(std::string("BMP/MENI/GOTOV") + nations[n - 1] + ".JPG", [n, nation_light](const fs::path& p) {
       Scene s = Preset(nation_light[n - 1], 796, 596, 60 + n);
       s.zenith = Mix(s.zenith, s.sky, 0.65);
       s.horizon = 0.6;
       AddFleet(s, 3, 4, 2, n % 2 == 0, 70 + n);
       Layer l = PaintScene(s);  // the screen shows the flag itself
-      Caption(l, 640, 556, navy_names[n - 1], 22);
       SaveScene(s, l, p);
     });
   }
@@ -462,7 +456,7 @@ std::vector<PictureJob> PictureJobs() {
       Scene s = Preset(yellow ? Light::Dusk : Light::Dawn, 794, 594, 80 + n);
       if (!yellow) s.zenith = Mix(s.zenith, s.sky, 0.7);
       s.sun = {397, 300};
-      AddFleet(s, 3, 3, 4, n % 2 == 1, 90 + n);
+      AddFleet(s, 3, 3, 0, n % 2 == 1, 90 + n);
       Layer l = PaintScene(s);  // the screen shows the flag itself
       SaveScene(s, l, p);
     });
@@ -576,6 +570,8 @@ std::vector<PictureJob> PictureJobs() {
     for (int y = 90; y < 590; y += 24) Fill(l, Rect(20, y, 778, y + 1), Hex(0x8A9AB4), 0.5);
     Fill(l, Rect(399, 60, 400, 590), Hex(0xB04040), 0.5);
     Caption(l, 399, 14, "FORCES AND LOSSES", 28, Hex(0x2A2418));
+    // "LOST UNITS" and "DESTROYED ENEMY UNITS" are written in yellow along the bottom.
+    Fill(l, Rect(0, 566, 798, 596), Hex(0x1C2440));
     SaveScene(s, l, p);
   });
   add("BMP/MENI/GOTOVHOOD.BMP", [](const fs::path& p) {

@@ -178,7 +178,7 @@ Layer Debris(uint32_t seed) {
 
 Layer DamageMark(int kind) {
   Layer l(17, 17);
-  Colour ink = Hex(0x8A1410);
+  Colour ink = Hex(0xF4D060);
   switch (kind) {
     case 0: {  // hit from the air: a diving aircraft
       PlaneShape p{PlaneKind::Fighter, 13, 11, 1};
@@ -212,7 +212,7 @@ Layer DamageMark(int kind) {
       break;
     }
   }
-  Stroke(l, Rect(0.5, 0.5, 16.5, 16.5), 1.0, Hex(0x6A6050), true);
+  Stroke(l, Rect(0.5, 0.5, 16.5, 16.5), 1.0, Hex(0x3A4454), true);
   return l;
 }
 
@@ -283,7 +283,7 @@ Layer Cut(const Layer& pair, int half) { return Crop(pair, half * Cell, 0, Cell,
 
 }  // namespace
 
-Colour CardPaper() { return Hex(0xDCD6C0); }
+Colour CardPaper() { return Hex(0x66748A); }
 
 void WriteSymbolSheets(const std::filesystem::path& dir) {
   Sheet sim(16, 1, Cell, Cell, true);

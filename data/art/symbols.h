@@ -8,7 +8,8 @@
 
 namespace art {
 
-// Background of the unit card under the damage marks.
+// Background of the unit card (a steel tone: the card writes navy and red with a yellow shadow,
+// the group list yellow) and of the damage marks.
 Colour CardPaper();
 
 // MR_SIM, MR_OZN, MR_OZN2, MR_OZNpc, ZASTAVE, MR_MZAS, MR_BUM, MR_STETA, MR_TEX and BRUSH2.
