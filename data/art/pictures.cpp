@@ -418,12 +418,15 @@ std::vector<PictureJob> PictureJobs() {
     SaveScene(s, l, p);
   });
   add("BMP/MENI/HQ.BMP", [](const fs::path& p) {
-    // Black lettering over it: the plotting table's chart fills the picture, framed lightly.
+    // Black lettering over it, and yellow names with a navy shadow: the plotting table's chart
+    // fills the picture, framed lightly.
     Scene s;
     s.seed = 51;
     s.tone = 0.15;
     s.vignette = 0.3;
     Layer l = Chart(800, 600, 52);
+    // A little darker than the other charts: the order of battle's names are yellow.
+    Fill(l, Rect(0, 0, 800, 600), Hex(0x4A3A26), 0.25);
     Stroke(l, Rect(6, 6, 794, 594), 8, Hex(0x8A6A48), true);
     Stroke(l, Rect(2, 2, 798, 598), 3, Hex(0x4A3422), true);
     // Markers on the plotting table.
