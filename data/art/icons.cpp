@@ -37,7 +37,7 @@ bool CoversBadge(const Layer& l, Vec badge) {
 
 const UnitLook* UnitOfRow(int row) {
   for (const auto& u : AllUnits())
-    if (u.icon_row == row && u.kind != UnitKind::Battery) return &u;
+    if (u.IconRow() == row && u.kind != UnitKind::Battery) return &u;
   return nullptr;
 }
 
@@ -95,7 +95,7 @@ std::vector<std::vector<Layer>> IconRows(int row, Side side) {
   const Palette& pal = PaletteOf(side);
   std::vector<Layer> first, second;
   const UnitLook* u = BowUnitOfRow(row);
-  bool pair = u && u->TwoCell() && u->icon_row == row;
+  bool pair = u && u->TwoCell() && u->IconRow() == row;
   for (int h = 0; h < 8; ++h) {
     if (row == 25) {
       // Port artillery: the computer's sheet only, column 0 heavy, 1 medium, 2 light.

@@ -1,5 +1,4 @@
-// Writes every sprite sheet and screen picture into the game folder:
-//   make_art <game folder> [--sheets-only]
+// Writes every sprite sheet and screen picture into the game folder: make_art <game folder>
 // The files are independent of each other, so they are drawn on all cores.
 #include <atomic>
 #include <chrono>
@@ -19,22 +18,22 @@
 #include "data/art/symbols.h"
 #include "data/art/terrain.h"
 #include "platform/file_paths.h"
+#include "state/unit_types.h"
 
 int main(int argc, char** argv) {
-  const bool sheets_only = argc == 3 && std::string(argv[2]) == "--sheets-only";
-  if (argc != 2 && !sheets_only) {
-    std::fprintf(stderr, "usage: make_art <game folder> [--sheets-only]\n");
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_art <game folder>\n");
     return 2;
   }
+  InitUnitTypes();
   const std::filesystem::path game = argv[1];
   const std::filesystem::path bmp = game / "BMP";
   std::vector<std::pair<std::string, std::function<void()>>> jobs = {
       {"terrain", [&] { art::WriteTerrainSheets(bmp); }},
       {"symbols", [&] { art::WriteSymbolSheets(bmp); }}, {"side views", [&] { art::WriteSideViews(bmp); }}};
   for (auto& job : art::IconSheetJobs(bmp)) jobs.push_back(job);
-  if (!sheets_only)
-    for (auto& p : art::PictureJobs())
-      jobs.push_back({p.path, [&game, p] { p.write(platform::ResolveIn(game, p.path)); }});
+  for (auto& p : art::PictureJobs())
+    jobs.push_back({p.path, [&game, p] { p.write(platform::ResolveIn(game, p.path)); }});
   const bool timing = std::getenv("ART_TIMING") != nullptr;
 
   std::atomic<size_t> next{0};

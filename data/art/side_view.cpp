@@ -197,7 +197,7 @@ void WriteSideViews(const std::filesystem::path& dir) {
     bool flying = false;
     const UnitLook* unit = nullptr;
     for (const auto& u : AllUnits())
-      if (u.picture == i && !unit) unit = &u;
+      if (u.Picture() == i && !unit) unit = &u;
     if (unit) flying = unit->kind == UnitKind::Plane;
     FillAll(cell, [flying](double, double y) {
       Colour sky = Mix(Hex(0xB4C8DA), Hex(0xE2E6E6), y / 33);

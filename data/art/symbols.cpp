@@ -314,8 +314,8 @@ void WriteSymbolSheets(const std::filesystem::path& dir) {
     for (int b = 0; b < 45; ++b) {
       const UnitLook* unit = nullptr;
       for (const auto& u : AllUnits())
-        if (u.badge == b && u.kind != UnitKind::Battery && !unit) unit = &u;
-      badges.PutIndex(b, Badge(unit ? unit->code : "", bs.pal, unit && unit->kind == UnitKind::Plane));
+        if (u.Badge() == b && u.kind != UnitKind::Battery && !unit) unit = &u;
+      badges.PutIndex(b, Badge(unit ? unit->Code() : "", bs.pal, unit && unit->kind == UnitKind::Plane));
     }
     badges.Save(dir / bs.name);
   }

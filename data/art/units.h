@@ -1,5 +1,5 @@
-// What the pictures show of each unit type: its class code, badge, icon row and side-view
-// picture, and the shape of the unit drawn from above and from the side.
+// The shape of each unit type as the pictures draw it, from above and from the side. Its badge,
+// icon row and side-view picture are the game's own (unit-type table, object drawing).
 #pragma once
 
 #include <string>
@@ -38,15 +38,17 @@ enum class UnitKind { Ship, Plane, Battery };
 
 struct UnitLook {
   int type;
-  std::string code;  // two-letter class code
-  int badge;
-  int icon_row;
-  int picture;       // side view in the unit-picture sheet
   UnitKind kind;
   ShipShape ship;
   PlaneShape plane;
   BatteryShape battery;
-  bool TwoCell() const { return type >= 50 && type <= 79; }
+  // From the unit-type table, which InitUnitTypes() must have filled.
+  std::string Code() const;  // two-letter class code
+  int Badge() const;
+  int IconRow() const;
+  // The side view in the unit-picture sheet.
+  int Picture() const;
+  bool TwoCell() const;
 };
 
 // Every unit type, in type order.

@@ -268,14 +268,15 @@ TEST_F(Sheets, TacticalSeaTilesContinueIntoTheirNeighbours) {
     }
 }
 
-TEST_F(Sheets, ArtTableAgreesWithTheUnitTypes) {
+TEST_F(Sheets, ArtTableDrawsEveryUnitTypeWithItsCornerGroup) {
+  int drawn = 0;
+  for (int type = 0; type <= 150; ++type)
+    if (!UnitTypeTable[type].classCode.View().empty()) ++drawn;
+  EXPECT_EQ(static_cast<int>(art::AllUnits().size()), drawn);
   for (const art::UnitLook& u : art::AllUnits()) {
     SCOPED_TRACE("type " + std::to_string(u.type));
     const UnitTypeRecord& t = UnitTypeTable[u.type];
-    EXPECT_EQ(t.classCode.View(), u.code);
-    EXPECT_EQ(t.iconRow, u.icon_row);
-    if (u.type < 100) EXPECT_EQ(t.badge, u.badge);
-    EXPECT_EQ(TypeToPictureIndex(u.type, -1), u.picture);
+    EXPECT_GE(u.Picture(), 0);
     EXPECT_EQ(t.classGroup == 0 && u.type != 76 && u.type != 78 ? -1 : int(t.classGroup), u.ship.group);
   }
 }
