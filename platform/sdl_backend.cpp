@@ -28,7 +28,26 @@ struct SdlBackend::Impl {
 
 namespace {
 
-int MapKey(SDL_Keycode k) {
+// The keypad without Num Lock moves like the keys it is labelled with.
+int MapKeypad(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_KP_8: return KeyArrowUp;
+        case SDLK_KP_2: return KeyArrowDown;
+        case SDLK_KP_4: return KeyArrowLeft;
+        case SDLK_KP_6: return KeyArrowRight;
+        case SDLK_KP_7: return KeyHome;
+        case SDLK_KP_1: return KeyEnd;
+        case SDLK_KP_9: return KeyPageUp;
+        case SDLK_KP_3: return KeyPageDown;
+        case SDLK_KP_0: return KeyInsert;
+        case SDLK_KP_PERIOD: return KeyDelete;
+        default: return KeyNone;
+    }
+}
+
+int MapKey(SDL_Keycode k, Uint16 mod) {
+    if (!(mod & KMOD_NUM))
+        if (int key = MapKeypad(k); key != KeyNone) return key;
     if (k >= SDLK_a && k <= SDLK_z) return 'A' + int(k - SDLK_a);
     if (k >= SDLK_0 && k <= SDLK_9) return '0' + int(k - SDLK_0);
     if (k >= SDLK_F1 && k <= SDLK_F12) return KeyF1 + int(k - SDLK_F1);
@@ -161,7 +180,7 @@ bool SdlBackend::PollEvent(InputEvent& e) {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                e.key = MapKey(ev.key.keysym.sym);
+                e.key = MapKey(ev.key.keysym.sym, ev.key.keysym.mod);
                 if (e.key == KeyNone) continue;
                 e.kind = ev.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
                 e.shift = ModState(ev.key.keysym.mod, SDL_GetMouseState(nullptr, nullptr));

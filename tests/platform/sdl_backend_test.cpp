@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include "platform/sdl_backend.h"
@@ -54,6 +55,44 @@ TEST(SdlBackend, OpensPresentsPlaysAndClosesOnTheDummyDrivers) {
     }
     EXPECT_NE(&GetBackend(), nullptr);
     std::filesystem::remove(wav);
+}
+
+// The keys one SDL key press becomes.
+std::vector<int> KeysFrom(SdlBackend& sdl, SDL_Keycode sym, Uint16 mod) {
+    SDL_Event ev{};
+    ev.type = SDL_KEYDOWN;
+    ev.key.keysym.sym = sym;
+    ev.key.keysym.mod = mod;
+    SDL_PushEvent(&ev);
+    std::vector<int> keys;
+    InputEvent e;
+    while (sdl.PollEvent(e))
+        if (e.kind == InputEvent::Kind::KeyDown) keys.push_back(e.key);
+    return keys;
+}
+
+TEST(SdlBackend, KeypadWithoutNumLockMovesAndWithNumLockLeavesDigitsToTheText) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlBackend sdl(false);
+    InputEvent e;
+    while (sdl.PollEvent(e)) {
+    }
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        std::vector<int> keys;
+    };
+    const Case cases[] = {
+        {SDLK_KP_8, KMOD_NONE, {KeyArrowUp}},     {SDLK_KP_2, KMOD_NONE, {KeyArrowDown}},
+        {SDLK_KP_4, KMOD_NONE, {KeyArrowLeft}},   {SDLK_KP_6, KMOD_SHIFT, {KeyArrowRight}},
+        {SDLK_KP_7, KMOD_NONE, {KeyHome}},        {SDLK_KP_1, KMOD_NONE, {KeyEnd}},
+        {SDLK_KP_9, KMOD_NONE, {KeyPageUp}},      {SDLK_KP_3, KMOD_NONE, {KeyPageDown}},
+        {SDLK_KP_0, KMOD_NONE, {KeyInsert}},      {SDLK_KP_PERIOD, KMOD_NONE, {KeyDelete}},
+        {SDLK_KP_ENTER, KMOD_NUM, {KeyEnter}},    {SDLK_KP_4, KMOD_NUM, {}},
+        {SDLK_a, KMOD_NUM, {KeyA}},               {SDLK_LEFT, KMOD_NUM, {KeyArrowLeft}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeysFrom(sdl, c.sym, c.mod), c.keys) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
 }
 
 }  // namespace
