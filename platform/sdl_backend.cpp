@@ -92,10 +92,20 @@ ShiftState ModState(Uint16 mod, Uint32 buttons) {
 }  // namespace
 
 SdlBackend::SdlBackend(bool fullscreen) : impl_(std::make_unique<Impl>()) {
+    // Ctrl+C and kill end the program as usual instead of arriving as a close request.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    impl_->window = SDL_CreateWindow("Broadside", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
-                                     kScreenHeight, flags);
+    // A fullscreen window starts at the desktop's size: without a window manager to resize it,
+    // SDL would draw and map the mouse for the desktop's size on a window of the screen's.
+    int width = kScreenWidth, height = kScreenHeight;
+    SDL_DisplayMode desktop;
+    if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        width = desktop.w;
+        height = desktop.h;
+    }
+    impl_->window =
+        SDL_CreateWindow("Broadside", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!impl_->window) throw std::runtime_error(std::string("No window: ") + SDL_GetError());
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);

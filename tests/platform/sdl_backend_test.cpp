@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "platform/sdl_backend.h"
@@ -55,6 +56,23 @@ TEST(SdlBackend, OpensPresentsPlaysAndClosesOnTheDummyDrivers) {
     }
     EXPECT_NE(&GetBackend(), nullptr);
     std::filesystem::remove(wav);
+}
+
+TEST(SdlBackend, LeavesCtrlCAndKillToEndTheProgram) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    struct sigaction plain {}, before[2], during[2];
+    plain.sa_handler = SIG_DFL;
+    const int signals[2] = {SIGINT, SIGTERM};
+    for (int i = 0; i < 2; ++i) sigaction(signals[i], &plain, &before[i]);
+    {
+        SdlBackend sdl(false);
+        for (int i = 0; i < 2; ++i) sigaction(signals[i], nullptr, &during[i]);
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(during[i].sa_handler, SIG_DFL) << "signal " << signals[i];
+        sigaction(signals[i], &before[i], nullptr);
+    }
 }
 
 // The keys one SDL key press becomes.
