@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kGroups = 20, kMaxUnits = 100, kMaxComputerGroup = 3;
+constexpr int kGroups = 20, kMaxUnits = 100, kMaxComputerGroup = 4;
 
 struct Entry {
     int typeA = 0, countA = 0, typeB = 0, countB = 0;

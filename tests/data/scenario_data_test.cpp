@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/opponent/groups.h"
 #include "engine/opponent/zones.h"
 #include "platform/clock.h"
 #include "screens/mission_setup.h"
@@ -313,7 +314,7 @@ TEST_F(ScenarioDataTest, ForceListsSatisfyTheirScenarios) {
             if (player.units > 89) fail("player list of " + std::to_string(player.units) + " units");
             if (computer.units + guns > 100) fail("computer units and port guns above 100");
 
-            // Computer groups: contiguous, small enough for the rails and the garrison starts.
+            // Computer groups: contiguous, at most four ships, garrisons of three at most.
             bool gap = false;
             int eligible = 0;
             std::set<int> selected;
@@ -326,12 +327,7 @@ TEST_F(ScenarioDataTest, ForceListsSatisfyTheirScenarios) {
                 }
                 if (gap) fail("computer group " + std::to_string(g + 1) + " follows an empty group");
                 const int ships = e.countA + (e.typeB ? e.countB : 0);
-                int weight = 0;
-                for (auto [t, c] : {std::pair<int, int>{e.typeA, e.countA}, std::pair<int, int>{e.typeB, e.countB}})
-                    weight += c * (t >= 1 && t <= 49 ? 1 : IsTwoCellType(t) ? 2 : 0);
                 if (ships > 4) fail("computer group " + std::to_string(g + 1) + " of " + std::to_string(ships) + " ships");
-                if (ships == 4 || (ships == 3 && weight < 3))
-                    fail("computer group " + std::to_string(g + 1) + ": ships without a patrol rail");
                 const bool sel = !IsAircraftType(e.typeA) && (SelectorTakesType(r.groupSelector1, e.typeA) ||
                                                               SelectorTakesType(r.groupSelector2, e.typeA));
                 if (!IsAircraftType(e.typeA) && SelectorTakesType(r.groupSelector1, e.typeA)) selected.insert(1);
@@ -442,6 +438,14 @@ TEST_F(ScenarioDataTest, SetUpPlacesEveryUnitOnALegalCell) {
                     bool fits = false;
                     for (int k = 1; k <= zone.sectorCount; ++k) fits = fits || zone.sectors[k].capacity >= group.shipCount;
                     if (!fits) fail("group " + std::to_string(g) + " finds no sector of zone " + std::to_string(group.zone) + " to patrol");
+                    if (!fits) continue;
+                    // The computer's first turn sends the group there: every ship gets a rail.
+                    AssignSector(static_cast<std::uint8_t>(g));
+                    for (int i = 1; i <= group.shipCount; ++i) {
+                        const std::uint8_t rail = ObjectTable[group.ships[i]].rail;
+                        if (rail < 1 || rail > 3)
+                            fail("group " + std::to_string(g) + " ship " + std::to_string(i) + " has rail " + std::to_string(rail));
+                    }
                 }
             }
     Report();
