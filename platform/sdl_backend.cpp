@@ -94,6 +94,8 @@ ShiftState ModState(Uint16 mod, Uint32 buttons) {
 SdlBackend::SdlBackend(bool fullscreen) : impl_(std::make_unique<Impl>()) {
     // Ctrl+C and kill end the program as usual instead of arriving as a close request.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A turn-based game waits for the player for long: the screen saver may come meanwhile.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // A fullscreen window starts at the desktop's size: without a window manager to resize it,

@@ -58,7 +58,7 @@ TEST(SdlBackend, OpensPresentsPlaysAndClosesOnTheDummyDrivers) {
     std::filesystem::remove(wav);
 }
 
-TEST(SdlBackend, LeavesCtrlCAndKillToEndTheProgram) {
+TEST(SdlBackend, LeavesCtrlCKillAndTheScreenSaverAsTheDesktopHasThem) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     struct sigaction plain {}, before[2], during[2];
@@ -68,6 +68,7 @@ TEST(SdlBackend, LeavesCtrlCAndKillToEndTheProgram) {
     {
         SdlBackend sdl(false);
         for (int i = 0; i < 2; ++i) sigaction(signals[i], nullptr, &during[i]);
+        EXPECT_TRUE(SDL_IsScreenSaverEnabled());
     }
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(during[i].sa_handler, SIG_DFL) << "signal " << signals[i];
