@@ -17,6 +17,7 @@ struct SdlBackend::Impl {
     SDL_AudioSpec spec{};
     SDL_Cursor* cursors[7] = {};
     int cursor = -1;
+    Uint16 typedMod = 0;  // the modifiers of the last key pressed, which the text it types follows
 
     void Redraw() {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -192,12 +193,15 @@ bool SdlBackend::PollEvent(InputEvent& e) {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                if (ev.type == SDL_KEYDOWN) impl_->typedMod = ev.key.keysym.mod;
                 e.key = MapKey(ev.key.keysym.sym, ev.key.keysym.mod);
                 if (e.key == KeyNone) continue;
                 e.kind = ev.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
                 e.shift = ModState(ev.key.keysym.mod, SDL_GetMouseState(nullptr, nullptr));
                 return true;
             case SDL_TEXTINPUT:
+                // Alt with a letter is a command, not typing (the right Alt is AltGr on many layouts).
+                if ((impl_->typedMod & KMOD_LALT) && !(impl_->typedMod & KMOD_CTRL)) continue;
                 e.kind = InputEvent::Kind::Text;
                 e.text = Utf8ToCp1252(ev.text.text);
                 if (e.text.empty()) continue;

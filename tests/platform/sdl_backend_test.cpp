@@ -1,6 +1,7 @@
 // The playing backend on SDL's dummy drivers: it opens, presents, plays and closes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,36 @@ TEST(SdlBackend, KeypadWithoutNumLockMovesAndWithNumLockLeavesDigitsToTheText) {
         {SDLK_a, KMOD_NUM, {KeyA}},               {SDLK_LEFT, KMOD_NUM, {KeyArrowLeft}},
     };
     for (const Case& c : cases) EXPECT_EQ(KeysFrom(sdl, c.sym, c.mod), c.keys) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+}
+
+TEST(SdlBackend, TextTypedWithTheLeftAltAloneIsDropped) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlBackend sdl(false);
+    InputEvent e;
+    while (sdl.PollEvent(e)) {
+    }
+    struct Case {
+        Uint16 mod;
+        std::string text;
+    };
+    const Case cases[] = {{KMOD_NONE, "x"}, {KMOD_LSHIFT, "x"}, {KMOD_LALT, ""},
+                          {KMOD_RALT, "x"}, {KMOD_LALT | KMOD_LCTRL, "x"}};
+    for (const Case& c : cases) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_x;
+        key.key.keysym.mod = c.mod;
+        SDL_PushEvent(&key);
+        SDL_Event text{};
+        text.type = SDL_TEXTINPUT;
+        std::snprintf(text.text.text, sizeof text.text.text, "x");
+        SDL_PushEvent(&text);
+        std::string typed;
+        while (sdl.PollEvent(e))
+            if (e.kind == InputEvent::Kind::Text) typed += e.text;
+        EXPECT_EQ(typed, c.text) << "mod " << c.mod;
+    }
 }
 
 }  // namespace
