@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -77,27 +79,40 @@ TEST(SdlBackend, LeavesCtrlCKillAndTheScreenSaverAsTheDesktopHasThem) {
     }
 }
 
-// The keys one SDL key press becomes.
-std::vector<int> KeysFrom(SdlBackend& sdl, SDL_Keycode sym, Uint16 mod) {
-    SDL_Event ev{};
-    ev.type = SDL_KEYDOWN;
-    ev.key.keysym.sym = sym;
-    ev.key.keysym.mod = mod;
-    SDL_PushEvent(&ev);
-    std::vector<int> keys;
-    InputEvent e;
-    while (sdl.PollEvent(e))
-        if (e.kind == InputEvent::Kind::KeyDown) keys.push_back(e.key);
-    return keys;
-}
-
-TEST(SdlBackend, KeypadWithoutNumLockMovesAndWithNumLockLeavesDigitsToTheText) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SdlBackend sdl(false);
-    InputEvent e;
-    while (sdl.PollEvent(e)) {
+// A backend on the dummy drivers with nothing pending.
+class SdlBackendInput : public ::testing::Test {
+protected:
+    SdlBackendInput() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        sdl_ = std::make_unique<SdlBackend>(false);
+        Take();
     }
+    // Pushes a key press and the text it types (if any); returns what the backend makes of them.
+    std::vector<InputEvent> Press(SDL_Keycode sym, Uint16 mod, const char* text = nullptr) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = sym;
+        key.key.keysym.mod = mod;
+        SDL_PushEvent(&key);
+        if (text) {
+            SDL_Event typed{};
+            typed.type = SDL_TEXTINPUT;
+            std::snprintf(typed.text.text, sizeof typed.text.text, "%s", text);
+            SDL_PushEvent(&typed);
+        }
+        return Take();
+    }
+    std::vector<InputEvent> Take() {
+        std::vector<InputEvent> events;
+        InputEvent e;
+        while (sdl_->PollEvent(e)) events.push_back(e);
+        return events;
+    }
+    std::unique_ptr<SdlBackend> sdl_;
+};
+
+TEST_F(SdlBackendInput, KeypadWithoutNumLockMovesAndWithNumLockLeavesDigitsToTheText) {
     struct Case {
         SDL_Keycode sym;
         Uint16 mod;
@@ -112,16 +127,15 @@ TEST(SdlBackend, KeypadWithoutNumLockMovesAndWithNumLockLeavesDigitsToTheText) {
         {SDLK_KP_ENTER, KMOD_NUM, {KeyEnter}},    {SDLK_KP_4, KMOD_NUM, {}},
         {SDLK_a, KMOD_NUM, {KeyA}},               {SDLK_LEFT, KMOD_NUM, {KeyArrowLeft}},
     };
-    for (const Case& c : cases) EXPECT_EQ(KeysFrom(sdl, c.sym, c.mod), c.keys) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+    for (const Case& c : cases) {
+        std::vector<int> keys;
+        for (const InputEvent& e : Press(c.sym, c.mod))
+            if (e.kind == InputEvent::Kind::KeyDown) keys.push_back(e.key);
+        EXPECT_EQ(keys, c.keys) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+    }
 }
 
-TEST(SdlBackend, TextTypedWithTheLeftAltAloneIsDropped) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SdlBackend sdl(false);
-    InputEvent e;
-    while (sdl.PollEvent(e)) {
-    }
+TEST_F(SdlBackendInput, TextTypedWithTheLeftAltAloneIsDropped) {
     struct Case {
         Uint16 mod;
         std::string text;
@@ -129,17 +143,8 @@ TEST(SdlBackend, TextTypedWithTheLeftAltAloneIsDropped) {
     const Case cases[] = {{KMOD_NONE, "x"}, {KMOD_LSHIFT, "x"}, {KMOD_LALT, ""},
                           {KMOD_RALT, "x"}, {KMOD_LALT | KMOD_LCTRL, "x"}};
     for (const Case& c : cases) {
-        SDL_Event key{};
-        key.type = SDL_KEYDOWN;
-        key.key.keysym.sym = SDLK_x;
-        key.key.keysym.mod = c.mod;
-        SDL_PushEvent(&key);
-        SDL_Event text{};
-        text.type = SDL_TEXTINPUT;
-        std::snprintf(text.text.text, sizeof text.text.text, "x");
-        SDL_PushEvent(&text);
         std::string typed;
-        while (sdl.PollEvent(e))
+        for (const InputEvent& e : Press(SDLK_x, c.mod, "x"))
             if (e.kind == InputEvent::Kind::Text) typed += e.text;
         EXPECT_EQ(typed, c.text) << "mod " << c.mod;
     }
