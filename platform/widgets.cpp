@@ -171,9 +171,17 @@ void DisabledText(platform::Canvas& c, const Rect& r, const std::string& text, A
     c.SetFont(f);
 }
 
+// Greyed by its own state or a container's; a window disabled under a modal one keeps the
+// look of its controls.
+bool LooksEnabled(const Control& ctl) {
+    for (const Control* c = &ctl; c->Parent(); c = c->Parent())
+        if (!c->Enabled()) return false;
+    return true;
+}
+
 void DrawCaption(Control& ctl, platform::Canvas& c, const Rect& r, Alignment a, bool wrap, bool vc) {
     c.SetFont(ctl.Font());
-    if (ctl.EffectivelyEnabled())
+    if (LooksEnabled(ctl))
         look::Text(c, r, ctl.Caption(), a, wrap, vc);
     else
         DisabledText(c, r, ctl.Caption(), a, wrap, vc);
@@ -828,7 +836,7 @@ CheckBox::CheckBox(Control* parent) : CheckControl(parent) { SetBounds(0, 0, 97,
 void CheckBox::Paint(platform::Canvas& c) {
     FillBack(*this, c);
     int y = (Height() - 13) / 2;
-    c.SetBrush({EffectivelyEnabled() ? colors::kWhite : look::kFace, BrushStyle::kSolid});
+    c.SetBrush({LooksEnabled(*this) ? colors::kWhite : look::kFace, BrushStyle::kSolid});
     c.FillRect({0, y, 13, y + 13});
     look::Edge(c, {0, y, 13, y + 13}, false);
     if (Checked()) CheckMark(c, 1, y + 1);
@@ -853,7 +861,7 @@ void RadioButton::Paint(platform::Canvas& c) {
     FillBack(*this, c);
     int y = (Height() - 12) / 2;
     c.SetPen({look::kShadow, 1, PenMode::kCopy});
-    c.SetBrush({EffectivelyEnabled() ? colors::kWhite : look::kFace, BrushStyle::kSolid});
+    c.SetBrush({LooksEnabled(*this) ? colors::kWhite : look::kFace, BrushStyle::kSolid});
     c.Ellipse(0, y, 12, y + 12);
     if (Checked()) {
         c.SetPen({look::kDark, 1, PenMode::kCopy});

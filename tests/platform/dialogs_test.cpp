@@ -50,6 +50,41 @@ TEST_F(DialogTest, AYesNoBoxAnswersByButtonOrKey) {
     }
 }
 
+TEST_F(DialogTest, TheWindowUnderAMessageBoxKeepsItsLookWhileAndAfter) {
+    Form f;
+    Button open(&f);
+    open.SetBounds(10, 10, 100, 25);
+    open.SetCaption("Message");
+    Label tick(&f);
+    tick.SetBounds(10, 50, 100, 20);
+    tick.SetCaption("tick 1");
+    f.Show();
+    open.SetFocus();
+    App().ProcessMessages();
+    const Bitmap before = HeadlessBackend::Snapshot(f);
+    Bitmap during;
+    open.OnClick = [&](Control&) {
+        // A timer's label changes under the box, and changes back.
+        backend.Then([&] {
+            tick.SetCaption("tick 2");
+            tick.SetCaption("tick 1");
+        });
+        backend.Then([&] {
+            during = HeadlessBackend::Snapshot(f);
+            backend.Press(KeyEnter);
+        });
+        MessageBox("Hello");
+    };
+    backend.Click(open);
+    App().ProcessMessages();
+    App().ProcessMessages();
+    ASSERT_EQ(during.Width(), before.Width());
+    for (int y = tick.Top(); y < tick.Top() + tick.Height(); ++y)
+        for (int x = tick.Left(); x < tick.Left() + tick.Width(); ++x)
+            ASSERT_EQ(during.Pixel(x, y), before.Pixel(x, y)) << "under the box at " << x << "," << y;
+    EXPECT_TRUE(HeadlessBackend::Snapshot(f) == before);
+}
+
 TEST_F(DialogTest, AMessageBoxShowsItsLinesInsideTheScreen) {
     Form f;
     f.Show();
