@@ -1,5 +1,6 @@
 #include "platform/mail.h"
 
+#include "platform/file_paths.h"
 #include "platform/input.h"
 #include "platform/shell.h"
 
@@ -15,9 +16,10 @@ std::vector<std::string> MailCommand(const MailMessage& m) {
         argv.push_back("--body");
         argv.push_back(Cp1252ToUtf8(m.body));
     }
+    // Paths may be written with '\' and in any case; the mail program needs the file's own.
     for (const auto& a : m.attachments) {
         argv.push_back("--attach");
-        argv.push_back(a.string());
+        argv.push_back(ResolvePath(a.string()).string());
     }
     // As the argument of --to the address never counts as an option.
     if (!m.to.empty()) {

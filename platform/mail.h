@@ -10,7 +10,7 @@ struct MailMessage {
     std::string to;
     std::string subject;  // single-byte (CP1252) text
     std::string body;     // single-byte (CP1252) text
-    std::vector<std::filesystem::path> attachments;
+    std::vector<std::filesystem::path> attachments;  // any '\' and letter case, as game paths
 };
 
 // The argument vector that hands the message over.

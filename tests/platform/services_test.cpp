@@ -1,4 +1,9 @@
 // Sound, the shell, mail and the display: what the game hands to the machine.
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 #include "platform/display.h"
 #include "platform/mail.h"
 #include "platform/settings.h"
@@ -45,6 +50,18 @@ TEST_F(ServicesTest, MailGoesToXdgEmailWithSubjectBodyAttachmentsAndTheSetRecipi
                                         "/g/BAZE/SK3.OBJ", "--to", GetSettings().scoreMailRecipient}));
     launcher.SetResult(false);
     EXPECT_FALSE(SendMail(m));
+}
+
+TEST_F(ServicesTest, MailAttachmentsWrittenAsGamePathsNameTheFilesOnDisk) {
+    const auto dir = std::filesystem::temp_directory_path() / ("broadside_mail_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "BAZE");
+    std::ofstream(dir / "BAZE" / "SK1.OBJ") << "x";
+    MailMessage m;
+    m.attachments = {dir.string() + "\\BAZE\\SK1.OBJ", dir.string() + "\\baze\\sk1.obj"};
+    const std::vector<std::string> argv = MailCommand(m);
+    std::filesystem::remove_all(dir);
+    const std::string onDisk = (dir / "BAZE" / "SK1.OBJ").string();
+    EXPECT_EQ(argv, (std::vector<std::string>{"xdg-email", "--utf8", "--attach", onDisk, "--attach", onDisk}));
 }
 
 TEST(SystemLauncher, ReportsWhetherTheProgramCouldBeStarted) {
