@@ -278,6 +278,36 @@ TEST_F(LoopTest, ACloseRequestGoesToItsHandlerOrClosesTheMainWindow) {
     EXPECT_TRUE(App().Terminated());
 }
 
+TEST_F(LoopTest, AWindowIsCentredOrMaximisedAndItsCloseHandlerMayRefuse) {
+    Form main, box;
+    main.SetCentred(300, 200);
+    EXPECT_EQ((Rect::FromSize(main.Left(), main.Top(), main.Width(), main.Height())), Rect::FromSize(250, 200, 300, 200));
+    main.SetMaximised(true);
+    EXPECT_EQ((Rect::FromSize(main.Left(), main.Top(), main.Width(), main.Height())), Rect::FromSize(0, 0, 800, 600));
+    box.SetCentred(200, 100);
+    bool allow = false;
+    int asked = 0;
+    box.OnClose = [&](Form&, CloseAction& action) {
+        ++asked;
+        if (!allow) action = CloseAction::None;
+    };
+    main.Show();
+    backend.Then([&] { box.Close(); });  // refused: the modal loop goes on
+    backend.Then([&] {
+        EXPECT_TRUE(box.Visible());
+        allow = true;
+        box.Close();
+    });
+    EXPECT_EQ(box.ShowModal(), mrCancel);
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(box.Visible());
+    // The main window refusing to close keeps the program going.
+    main.OnClose = [](Form&, CloseAction& action) { action = CloseAction::None; };
+    main.Close();
+    EXPECT_TRUE(main.Visible());
+    EXPECT_FALSE(App().Terminated());
+}
+
 TEST(TextInput, TypedTextBecomesSingleByteCp1252) {
     struct Case {
         const char* utf8;

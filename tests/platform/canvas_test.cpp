@@ -71,6 +71,18 @@ const std::vector<Primitive>& Marks() {
              c.Polygon(pts);
          }},
         {"ellipse past the edge", [](Canvas& c) { c.Ellipse(-30, -20, 45, 40); }},
+        {"even-width steep line", [](Canvas& c) { c.GetPen().width = 2; c.MoveTo(30, 2); c.LineTo(26, 38); }},
+        {"wide pen on a tiny frame", [](Canvas& c) { c.GetPen().width = 3; c.Rectangle(10, 10, 12, 12); }},
+        {"filled even-width frame", [](Canvas& c) {
+             c.GetPen().width = 2;
+             c.GetBrush().style = BrushStyle::kSolid;
+             c.Rectangle(5, 6, 30, 25);
+         }},
+        {"wide-pen filled ellipse", [](Canvas& c) {
+             c.GetPen().width = 3;
+             c.GetBrush().style = BrushStyle::kSolid;
+             c.Ellipse(4, 4, 34, 30);
+         }},
     };
     return marks;
 }

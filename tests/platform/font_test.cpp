@@ -35,7 +35,7 @@ TEST(Fonts, NamesMapToTheLiberationFamilies) {
 }
 
 TEST(Fonts, PointsAreAt96Dpi) {
-    const std::pair<int, int> cases[] = {{8, 11}, {9, 12}, {10, 13}, {11, 15}, {12, 16}, {14, 19}};
+    const std::pair<int, int> cases[] = {{7, 9}, {8, 11}, {9, 12}, {10, 13}, {11, 15}, {12, 16}, {14, 19}};
     for (auto [points, pixels] : cases) {
         EXPECT_EQ(PointsToPixels(points), pixels) << points;
         EXPECT_EQ(PixelsToPoints(pixels), points) << pixels;
@@ -48,6 +48,7 @@ TEST(Fonts, MeasuresFollowTheFace) {
     EXPECT_EQ(TextWidth(arial, ""), 0);
     EXPECT_LT(TextWidth(arial, "iii"), TextWidth(arial, "WWW"));
     EXPECT_EQ(TextWidth(mono, "iii"), TextWidth(mono, "WWW"));
+    EXPECT_EQ(TextWidth(MakeFont("CURIER NEW", 9), "iiiWWW"), TextWidth(mono, "iiiWWW"));
     EXPECT_EQ(TextWidth(arial, "AB"), TextWidth(arial, "A") + TextWidth(arial, "B"));
     EXPECT_GE(TextWidth(MakeFont("Arial", 9, true), "WWWW"), TextWidth(arial, "WWWW"));
     EXPECT_GT(TextWidth(MakeFont("Arial", 14), "WWW"), TextWidth(arial, "WWW"));

@@ -50,6 +50,7 @@ TEST(ImageList, MaskedListsLeaveWhitePixelsAndUnmaskedDrawThem) {
     Bitmap image(3, 2, kRed);
     image.SetPixel(1, 0, kWhite);
     image.SetPixel(0, 1, kBlue);  // a lower-left colour plays no part in lists
+    image.SetPixel(2, 0, Rgb(255, 255, 254));  // only pure white is left out
     for (bool masked : {true, false}) {
         SCOPED_TRACE(masked);
         ImageList list(3, 2, masked);
@@ -60,6 +61,7 @@ TEST(ImageList, MaskedListsLeaveWhitePixelsAndUnmaskedDrawThem) {
         EXPECT_EQ(target.Pixel(1, 3), kBlue);
         EXPECT_EQ(target.Pixel(3, 3), kRed);
         EXPECT_EQ(target.Pixel(4, 3), kGreen);
+        EXPECT_EQ(target.Pixel(3, 2), Rgb(255, 255, 254));
     }
 }
 

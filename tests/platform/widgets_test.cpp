@@ -285,6 +285,42 @@ TEST_F(WidgetTest, ADrawGridDrawsItsCellsAndSelectsRowsByClickAndKeys) {
     EXPECT_EQ(grid.Row(), 1);
 }
 
+TEST_F(WidgetTest, ADrawGridsPageHomeAndEndKeysMoveTheRowThroughTheSelectHandler) {
+    Form f;
+    DrawGrid grid(&f);
+    grid.SetBounds(27, 46, 278, 153);
+    grid.SetColCount(5);
+    grid.SetRowCount(31);
+    grid.SetFixedCols(0);
+    grid.SetRowSelect(true);
+    grid.SetDefaultRowHeight(20);
+    std::vector<int> asked;
+    grid.OnSelectCell = [&](Control&, int, int r, bool&) { asked.push_back(r); };
+    f.Show();
+    grid.SetFocus();
+    const int page = grid.VisibleRowCount();
+    ASSERT_GT(page, 1);
+    // The handler is asked about the row moved to, and not at all when the row stays.
+    const struct {
+        int key;
+        int row;
+        bool moves;
+    } steps[] = {
+        {KeyPageDown, 1 + page, true}, {KeyPageDown, 1 + 2 * page, true}, {KeyEnd, 30, true},
+        {KeyPageDown, 30, false},      {KeyPageUp, 30 - page, true},      {KeyHome, 1, true},
+        {KeyArrowUp, 1, false},
+    };
+    for (const auto& step : steps) {
+        asked.clear();
+        backend.Press(step.key);
+        App().ProcessMessages();
+        EXPECT_EQ(grid.Row(), step.row) << step.key;
+        EXPECT_LE(grid.TopRow(), step.row) << step.key;  // scrolled into view
+        EXPECT_LT(step.row, grid.TopRow() + page) << step.key;
+        EXPECT_EQ(asked, step.moves ? std::vector<int>{step.row} : std::vector<int>{}) << step.key;
+    }
+}
+
 TEST_F(WidgetTest, AnImageShowsItsPictureAndTakesDrawing) {
     Form f;
     f.SetColor(colors::kSilver);

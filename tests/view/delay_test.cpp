@@ -62,4 +62,29 @@ TEST_F(DelayTest, TheScreenShowsWhatWasDrawnBeforeTheWait) {
     EXPECT_EQ(backend.LastFrame()[15 * 800 + 15], platform::colors::kRed);
 }
 
+TEST_F(DelayTest, TakesNoInputAndRunsNoTimerThenTheMissedTicksComeAsOne) {
+    platform::ScriptedClock clock(1000, 1);
+    platform::ScopedClock scope(clock);
+    platform::HeadlessBackend backend(&clock);
+    platform::Form form;
+    platform::Button fire(&form);
+    fire.SetBounds(0, 0, 50, 50);
+    int clicks = 0, ticks = 0;
+    fire.OnClick = [&](platform::Control&) { ++clicks; };
+    platform::Timer blink(100);
+    blink.OnTimer = [&](platform::Timer&) { ++ticks; };
+    form.Show();
+    platform::App().ProcessMessages();
+    backend.Click(fire);
+    backend.KeyDown(platform::KeyF4);
+    Delay(1000);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_FALSE(platform::IsKeyDown(platform::KeyF4));
+    platform::App().ProcessMessages();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_TRUE(platform::IsKeyDown(platform::KeyF4));
+}
+
 }  // namespace
