@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/file_paths.h"
 #include "platform/widgets.h"
 
 namespace platform {
@@ -158,7 +159,9 @@ std::vector<Entry> ListFolder(const std::filesystem::path& dir, bool folders) {
 
 // The shared layout: a folder line, a list of entries, the name edit, OK and Cancel.
 bool RunFileDialog(FileDialog& d, bool saving) {
-    std::filesystem::path dir = d.initialDir.empty() ? std::filesystem::current_path() : d.initialDir;
+    // A game path such as GameDir + "\SAVE" names its folder on disk, whatever the '\' and case.
+    std::filesystem::path dir =
+        d.initialDir.empty() ? std::filesystem::current_path() : ResolvePath(d.initialDir.string());
     std::error_code ec;
     dir = std::filesystem::absolute(dir, ec);
     DialogForm box(d.title.empty() ? (saving ? "Save As" : "Open") : d.title);

@@ -142,6 +142,22 @@ TEST_F(DialogTest, TheSaveDialogRefusesAPathAndStaysInItsFolder) {
     EXPECT_FALSE(save.Execute());
 }
 
+TEST_F(DialogTest, AFolderGivenAsAGamePathIsTheFolderOnDisk) {
+    Form f;
+    f.Show();
+    SaveDialog save;
+    save.initialDir = dir.string() + "\\save";
+    save.fileName = "midway t2";
+    backend.Then([&] {
+        auto* list = Find<ListBox>(*App().ActiveForm(), "");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->Items(), std::vector<std::string>{"Coral Sea T4.sav"});
+        backend.Press(KeyEnter);
+    });
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(std::filesystem::path(save.fileName), dir / "SAVE" / "midway t2");
+}
+
 TEST_F(DialogTest, TheOpenDialogListsTheFolderAndWantsAFileThatExists) {
     Form f;
     f.Show();
