@@ -44,6 +44,42 @@ TEST_F(LoopTest, NestedModalLoopsReactivateTheWindowBelowAndDisableOnlyVisibleWi
     EXPECT_TRUE(backend.ScriptDone());
 }
 
+TEST_F(LoopTest, AWindowShownInsideAModalLoopTakesInputAndKeepsTheActivationAfterIt) {
+    Form menu, end, play;
+    Button onMenu(&menu), onPlay(&play), finish(&end);
+    onMenu.SetBounds(0, 0, 100, 100);
+    play.SetBounds(200, 0, 600, 600);  // leaves the menu's button uncovered
+    onPlay.SetBounds(100, 300, 100, 100);
+    end.SetCentred(100, 50);
+    finish.SetBounds(0, 0, 100, 50);
+    int menuClicks = 0, playClicks = 0, menuActs = 0;
+    onMenu.OnClick = [&](Control&) { ++menuClicks; };
+    onPlay.OnClick = [&](Control&) { ++playClicks; };
+    menu.OnActivate = [&](Form&) { ++menuActs; };
+    // The end screen closes and the next mission runs nested inside its button's handler.
+    finish.OnClick = [&](Control&) {
+        end.Hide();
+        play.Show();
+        EXPECT_TRUE(play.Enabled());
+        EXPECT_FALSE(menu.Enabled());
+        backend.Click(onMenu);
+        backend.Click(onPlay);
+        backend.Click(onPlay);
+        EXPECT_TRUE(App().WaitUntil([&] { return playClicks == 2; }));
+    };
+    menu.Show();
+    backend.Click(finish);
+    EXPECT_EQ(end.ShowModal(), mrCancel);
+    EXPECT_EQ(playClicks, 2);
+    EXPECT_EQ(menuClicks, 0);
+    EXPECT_TRUE(menu.Enabled());
+    EXPECT_TRUE(play.Active());
+    EXPECT_EQ(menuActs, 1);
+    backend.Click(onMenu);  // the same click reaches the menu now
+    App().ProcessMessages();
+    EXPECT_EQ(menuClicks, 1);
+}
+
 TEST_F(LoopTest, AMessageBoxClosingActivatesTheWindowAgain) {
     Form a;
     int acts = 0;
