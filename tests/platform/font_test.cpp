@@ -110,6 +110,29 @@ TEST(Fonts, SolidBrushFillsTheCellAndUnderlineDrawsARow) {
     EXPECT_GE(fullRows, 1);
 }
 
+TEST(Fonts, ItalicTakesTheSlantedFace) {
+    Bitmap shots[2] = {Bitmap(60, 20, kWhite), Bitmap(60, 20, kWhite)};
+    for (int italic = 0; italic < 2; ++italic) {
+        Canvas& c = shots[italic].GetCanvas();
+        Font f = MakeFont("Arial", 10, true);
+        f.SetPixelHeight(13);
+        f.italic = italic == 1;
+        c.SetFont(f);
+        c.GetBrush().style = BrushStyle::kClear;
+        c.TextOut(2, 2, "lIl");
+    }
+    // An upright "l" starts in the same column on every row; a slanted one leans right.
+    EXPECT_NE(shots[0], shots[1]);
+    auto firstInked = [](const Bitmap& b, int y) {
+        for (int x = 0; x < b.Width(); ++x)
+            if (b.Pixel(x, y) == kBlack) return x;
+        return -1;
+    };
+    EXPECT_GE(firstInked(shots[0], 5), 0);
+    EXPECT_EQ(firstInked(shots[0], 5), firstInked(shots[0], 12));
+    EXPECT_GT(firstInked(shots[1], 5), firstInked(shots[1], 12));
+}
+
 TEST(Fonts, HighCodePageBytesRenderTheirCharacters) {
     const Font arial = MakeFont("Arial", 10);
     EXPECT_GT(TextWidth(arial, "\x80"), 0);     // euro sign
