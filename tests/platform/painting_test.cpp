@@ -154,6 +154,37 @@ TEST_F(PaintTest, AControlStickingOutPastTheWindowIsClippedToIt) {
     EXPECT_EQ(shot.Pixel(99, 99), colors::kYellow);
 }
 
+TEST_F(PaintTest, ATransparentLabelLeavesThePictureUnderItAndAChangedCaptionLeavesNoTrace) {
+    Form f;
+    f.SetColor(colors::kSilver);
+    Image back(&f);
+    back.SetBounds(0, 0, 200, 60);
+    back.SetPicture(Bitmap(200, 60, colors::kNavy));
+    Label title(&f);
+    title.SetTransparent(true);
+    title.SetLeft(10);
+    title.SetTop(10);
+    title.SetFontColor(colors::kYellow);
+    title.SetCaption("WWWW");
+    f.Show();
+    App().ProcessMessages();
+    auto count = [&](Color c) {
+        const Bitmap shot = HeadlessBackend::Snapshot(f);
+        int n = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 200; ++x) n += shot.Pixel(x, y) == c;
+        return n;
+    };
+    const int inked = count(colors::kYellow);
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(count(colors::kNavy), 200 * 60 - inked);  // no background box around the text
+    title.SetCaption("i");
+    App().ProcessMessages();
+    EXPECT_GT(count(colors::kYellow), 0);
+    EXPECT_LT(count(colors::kYellow), inked);
+    EXPECT_EQ(count(colors::kNavy) + count(colors::kYellow), 200 * 60);
+}
+
 TEST_F(PaintTest, AScreenshotOfAWindowIsWrittenAsPng) {
     Form f;
     f.SetBounds(0, 0, 40, 30);
