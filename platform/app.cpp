@@ -252,7 +252,7 @@ bool Application::FireTimers() {
     std::vector<Timer*> list = timers_;
     for (Timer* t : list) {
         if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
-        if (!t->Enabled()) continue;
+        if (!t->Active()) continue;
         std::uint64_t now = GetClock().TickMs();
         if (now < t->Due()) continue;
         fired = true;
@@ -286,7 +286,7 @@ int Application::NextTimerDueIn() const {
     std::uint64_t now = GetClock().TickMs();
     std::int64_t best = -1;
     for (Timer* t : timers_) {
-        if (!t->Enabled()) continue;
+        if (!t->Active()) continue;
         std::int64_t in = t->Due() > now ? std::int64_t(t->Due() - now) : 0;
         if (best < 0 || in < best) best = in;
     }

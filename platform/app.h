@@ -149,6 +149,8 @@ public:
     void SetInterval(int ms);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool on);
+    // Enabled with an interval above 0 (an interval of 0 never ticks).
+    bool Active() const { return enabled_ && interval_ > 0; }
 
     std::function<void(Timer&)> OnTimer;
 

@@ -138,6 +138,13 @@ TEST_F(LoopTest, TimersTickFromAnyLoopButNotInABusyWaitAndMissedTicksMerge) {
     clock.Advance(500);
     App().ProcessMessages();
     EXPECT_EQ(ticks, 4);
+
+    // An interval of 0 never ticks, and the loop waits for input instead of spinning on it.
+    t.SetInterval(0);
+    t.SetEnabled(true);
+    clock.Advance(500);
+    EXPECT_THROW(App().HandleMessage(), ScriptExhausted);
+    EXPECT_EQ(ticks, 4);
 }
 
 TEST_F(LoopTest, ALoopLeftWithoutInputEndsTheTestInsteadOfHanging) {
