@@ -81,6 +81,35 @@ TEST_F(ImageFiles, BmpReadsEightBitPalettes) {
     EXPECT_EQ(b.Pixel(2, 1), kBlue);
 }
 
+// The same 3 by 2 picture, bottom-up: with an info header and a palette of the three colours
+// used, or with a core header and the full palette of three-byte entries it always has.
+std::vector<std::uint8_t> BottomUpEightBitBmp(bool core) {
+    const std::size_t header = core ? 12 : 40, entry = core ? 3 : 4;
+    const std::size_t pixelsAt = 14 + header + (core ? 256 : 3) * entry;
+    std::vector<std::uint8_t> d(pixelsAt + 2 * 4, 0);
+    auto put16 = [&](std::size_t at, std::uint16_t v) { std::memcpy(&d[at], &v, 2); };
+    auto put32 = [&](std::size_t at, std::uint32_t v) { std::memcpy(&d[at], &v, 4); };
+    d[0] = 'B', d[1] = 'M';
+    put32(2, std::uint32_t(d.size()));
+    put32(10, std::uint32_t(pixelsAt));
+    put32(14, std::uint32_t(header));
+    if (core) {
+        put16(18, 3), put16(20, 2), put16(22, 1), put16(24, 8);
+    } else {
+        put32(18, 3), put32(22, 2), put16(26, 1), put16(28, 8), put32(46, 3);
+    }
+    const std::uint8_t bgr[3][3] = {{0, 0, 255}, {255, 0, 0}, {255, 255, 255}};  // red, blue, white
+    for (std::size_t i = 0; i < 3; ++i) std::memcpy(&d[14 + header + i * entry], bgr[i], 3);
+    const std::uint8_t rows[] = {2, 2, 1, 0, 0, 1, 2, 0};  // the lower row first
+    std::memcpy(&d[pixelsAt], rows, sizeof rows);
+    return d;
+}
+
+TEST_F(ImageFiles, BmpReadsBottomUpEightBitFilesWithEitherHeader) {
+    const Bitmap want = DecodeBmp(EightBitBmp());
+    for (bool core : {false, true}) EXPECT_EQ(DecodeBmp(BottomUpEightBitBmp(core)), want) << core;
+}
+
 TEST_F(ImageFiles, BadFilesRaiseFileError) {
     EXPECT_THROW(LoadBmp(dir_ / "missing.bmp"), FileError);
     EXPECT_THROW(LoadJpeg(dir_ / "missing.jpg"), FileError);
