@@ -49,13 +49,10 @@ void Note(const std::string& text) { AddSetupNote(text); }
 
 std::uint8_t FirstObjectiveType() { return MissionObjectives[1].type; }
 
-// The cell one step against a heading: where the stern of a bow facing h stands.
 void SternCell(int heading, int x, int y, int& sx, int& sy) {
-    static constexpr int kDx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
-    static constexpr int kDy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-    const int h = heading & 7;
-    sx = x - kDx[h];
-    sy = y - kDy[h];
+    const CellPos stern = SternCellOf(heading, x, y);
+    sx = stern.x;
+    sy = stern.y;
 }
 
 // Writes a unit (and a two-cell ship's stern at (sx, sy)) into the map, off its old cells.

@@ -13,6 +13,24 @@ constexpr std::uint16_t FirstObject = 60001;
 constexpr std::uint16_t LastObject = 60400;
 constexpr std::uint16_t SternOffset = 100;
 
+// One cell step towards a heading: 0 east, then clockwise to 7 north-east.
+struct CellStep {
+    int dx = 0, dy = 0;
+};
+constexpr CellStep HeadingStep(int heading) {
+    constexpr int kDx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
+    constexpr int kDy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+    return {kDx[heading & 7], kDy[heading & 7]};
+}
+// Where the stern of a two-cell ship stands whose bow is at (x, y) facing `heading`.
+struct CellPos {
+    int x = 0, y = 0;
+};
+constexpr CellPos SternCellOf(int heading, int x, int y) {
+    const CellStep s = HeadingStep(heading);
+    return {x - s.dx, y - s.dy};
+}
+
 // Computer unit states.
 enum AiState : std::uint8_t {
     AiNone = 0,

@@ -10,6 +10,8 @@
 
 #include "devtools/scenario_base.h"
 #include "data/maps/map_table.h"
+#include "state/objects.h"
+#include "state/unit_types.h"
 
 namespace {
 
@@ -27,9 +29,9 @@ maps::MapNeeds NeedsOf(int map) {
         for (const FixedPlacement& p : r.placements) {
             if (p.x == 0) continue;
             needs.seaCells.push_back({p.x, p.y});
-            if (p.type >= 50 && p.type <= 79) {
-                const int f = r.placementFacing;
-                needs.seaCells.push_back({p.x + (f == 4) - (f == 0), p.y + (f == 6) - (f == 2)});
+            if (IsTwoCellType(p.type)) {
+                const CellPos stern = SternCellOf(r.placementFacing, p.x, p.y);
+                needs.seaCells.push_back({stern.x, stern.y});
             }
         }
     }

@@ -144,8 +144,8 @@ std::vector<std::pair<int, int>> FixedCells(const ScenarioRecord& r) {
         if (p.x == 0) continue;
         cells.push_back({p.x, p.y});
         if (IsTwoCellType(p.type)) {
-            const int f = r.placementFacing;
-            cells.push_back({p.x + (f == 4) - (f == 0), p.y + (f == 6) - (f == 2)});
+            const CellPos stern = SternCellOf(r.placementFacing, p.x, p.y);
+            cells.push_back({stern.x, stern.y});
         }
     }
     return cells;
@@ -369,13 +369,6 @@ TEST_F(ScenarioDataTest, ForceListsSatisfyTheirScenarios) {
     Report();
 }
 
-// Where a two-cell ship's stern stands for a bow heading.
-std::pair<int, int> SternOffset(int heading) {
-    static const int dx[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
-    static const int dy[8] = {0, -1, -1, -1, 0, 1, 1, 1};
-    return {dx[heading & 7], dy[heading & 7]};
-}
-
 TEST_F(ScenarioDataTest, SetUpPlacesEveryUnitOnALegalCell) {
     for (const ScenarioRecord& r : Playable())
         for (int level = 1; level <= kLevels; ++level)
@@ -422,8 +415,8 @@ TEST_F(ScenarioDataTest, SetUpPlacesEveryUnitOnALegalCell) {
                         }
                         if (IsTwoCellType(u.type)) {
                             const ObjectRecord& stern = ObjectTable[number + 100];
-                            const auto [dx, dy] = SternOffset(u.heading);
-                            if (stern.X != u.X + dx || stern.Y != u.Y + dy || !OnMap(stern.X, stern.Y) ||
+                            const CellPos at = SternCellOf(u.heading, u.X, u.Y);
+                            if (stern.X != at.x || stern.Y != at.y || !OnMap(stern.X, stern.Y) ||
                                 MapObjectLayer[stern.X][stern.Y] != number + 100 || DecodeCellValue(stern.covered).land)
                                 fail(who + ": its stern is not on the sea cell behind it");
                         }

@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/image_files.h"
 #include "state/game_state.h"
+#include "state/objects.h"
 #include "state/unit_types.h"
 #include "view/sprite_sheets.h"
 
@@ -37,14 +38,13 @@ int main(int argc, char** argv) {
     }
   LandList.Draw(c, 8 * 42, 1 * 42, 5 + 42);
   // Ships: a cruiser, a battleship and a carrier in every heading, player and computer.
-  const int dx[8] = {1, 1, 0, -1, -1, -1, 0, 1}, dy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
   struct Ship { int type, bx, by, h; bool pc; };
   const Ship ships[] = {{53, 10, 1, 0, false}, {63, 14, 2, 1, true}, {73, 12, 5, 3, false}, {76, 14, 8, 5, true},
                         {56, 10, 9, 7, false}, {66, 8, 4, 2, true}, {70, 12, 10, 4, false}, {60, 15, 10, 6, true}};
   for (const Ship& s : ships) {
     const auto& t = UnitTypeTable[s.type];
     const platform::ImageList& list = s.pc ? UnitIconListPC : UnitIconList;
-    int sx = s.bx - dx[s.h], sy = s.by - dy[s.h];
+    const auto [sx, sy] = SternCellOf(s.h, s.bx, s.by);
     if (s.h % 2) {
       // Corner pieces in the two cells beside the joint.
       const int cell[8][4] = {{}, {-1, 0, 0, -1}, {}, {0, -1, 1, 0}, {}, {0, 1, 1, 0}, {}, {-1, 0, 0, 1}};

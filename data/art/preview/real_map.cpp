@@ -51,9 +51,9 @@ int main(int argc, char** argv) {
       };
       std::uint16_t n = next[side]++;
       place(n, x, y);
-      if (type >= 50 && type <= 79) {
-        const int dx[8] = {1, 1, 0, -1, -1, -1, 0, 1}, dy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-        place(std::uint16_t(n + 100), x - dx[h], y - dy[h]);
+      if (IsTwoCellType(type)) {
+        const CellPos stern = SternCellOf(h, x, y);
+        place(std::uint16_t(n + SternOffset), stern.x, stern.y);
         if (h % 2) UpdateDiagonalHull(n, 0);
       }
     }
