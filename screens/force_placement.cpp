@@ -34,7 +34,6 @@ std::optional<T> DrawAmong(const std::vector<T>& candidates) {
     return candidates[Random(static_cast<std::uint32_t>(candidates.size()))];
 }
 
-bool OnMap(int x, int y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
 bool Occupied(int x, int y) { return IsObjectValue(MapObjectLayer[x][y]); }
 bool IsLand(int x, int y) { return DecodeCell(x, y).land != 0; }
 // On the map, no object, not land.

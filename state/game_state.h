@@ -12,6 +12,8 @@
 // Initialised globals.
 inline std::uint8_t MapWidth = 96;
 inline std::uint8_t MapHeight = 96;
+// A cell of the map in use: columns 1 to MapWidth, rows 1 to MapHeight.
+inline bool OnMap(int x, int y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
 constexpr int CellSize = 42;  // pixels
 constexpr int ViewCols = 14;
 constexpr int ViewRows = 14;

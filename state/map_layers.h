@@ -9,6 +9,8 @@
 using MapLayer = CheckedArray<CheckedArray<std::uint16_t, 1, 100>, 1, 100>;
 extern MapLayer MapObjectLayer;
 extern MapLayer MapOverlayLayer;
+// A cell the layers hold (1 to 100 each way), whether or not the map uses it.
+inline bool InLayers(int x, int y) { return x >= 1 && x <= 100 && y >= 1 && y <= 100; }
 
 // Picture pieces and the values that carry them.
 constexpr int PlayerMajorPortPiece = 37;

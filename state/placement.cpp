@@ -50,8 +50,6 @@ void CreateUnitObject(std::uint16_t object, int type, int group) {
 
 namespace {
 
-bool OnMap(int x, int y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
-
 // A cell a ship may be deployed on: on the map, no object, not land.
 bool FreeSea(int x, int y) {
     if (!OnMap(x, y)) return false;

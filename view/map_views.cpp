@@ -23,8 +23,6 @@ void (*rangeCircleDrawer)(std::uint16_t) = nullptr;
 // Strategic pictures of terrain values without corner pieces, already shrunk to their cell.
 CellPictureCache smallPictures;
 
-bool InLayers(int x, int y) { return x >= 1 && x <= 100 && y >= 1 && y <= 100; }
-
 // What a view shows in cell (x, y).
 struct Shown {
     enum { kNothing, kTerrain, kObject } kind;

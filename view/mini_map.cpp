@@ -20,9 +20,6 @@ platform::Control* windowControl = nullptr;
 platform::Control* boxControl = nullptr;
 platform::Canvas offscreenBox;
 
-bool InLayers(int x, int y) { return x >= 1 && x <= 100 && y >= 1 && y <= 100; }
-bool InMap(int x, int y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
-
 void Square(platform::Canvas& box, int x, int y) {
     const int s = MiniCellSize;
     box.Rectangle(s * (x - 1), s * (y - 1), s * x, s * y);
@@ -146,7 +143,7 @@ void DrawMiniMapStep(int ox, int oy, int nx, int ny) {
             // Sea around a port takes the port's mark colour; the last port neighbour decides.
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy) {
-                    if ((dx == 0 && dy == 0) || !InMap(ox + dx, oy + dy)) continue;
+                    if ((dx == 0 && dy == 0) || !OnMap(ox + dx, oy + dy)) continue;
                     DecodeCell(ox + dx, oy + dy);
                     const int k = CellInfo.portKind;
                     if (k == 1 || k == 2) fill = outline = kYellow;

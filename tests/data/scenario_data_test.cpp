@@ -97,7 +97,6 @@ protected:
 };
 
 bool Land(int x, int y) { return DecodeCell(x, y).land != 0; }
-bool OnMap(int x, int y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
 
 const ZoneRecord* DeployZone(int nation) {
     const ZoneRecord* found = nullptr;
