@@ -36,8 +36,6 @@ std::optional<T> DrawAmong(const std::vector<T>& candidates) {
 
 bool Occupied(int x, int y) { return IsObjectValue(MapObjectLayer[x][y]); }
 bool IsLand(int x, int y) { return DecodeCell(x, y).land != 0; }
-// On the map, no object, not land.
-bool FreeSea(int x, int y) { return OnMap(x, y) && !Occupied(x, y) && !IsLand(x, y); }
 
 std::string Unit(std::uint16_t object) {
     const ObjectRecord& o = ObjectTable[object];

@@ -48,14 +48,13 @@ void CreateUnitObject(std::uint16_t object, int type, int group) {
     if (GameType >= 1 && GameType <= 3) GenerateUnitName(object);
 }
 
-namespace {
-
-// A cell a ship may be deployed on: on the map, no object, not land.
 bool FreeSea(int x, int y) {
     if (!OnMap(x, y)) return false;
     if (IsObjectValue(MapObjectLayer[x][y])) return false;
     return DecodeCell(x, y).land == 0;
 }
+
+namespace {
 
 // The highest-numbered deployment zone (1 to 4) of a nation, 0 none.
 int DeployZoneOf(int nation) {

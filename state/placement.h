@@ -17,6 +17,9 @@ void CreateUnitObject(std::uint16_t object, int type, int group);
 // nation's, then its ally's, then the ally's moved inward). False when no cell is free.
 bool FindDeploySpot(std::uint16_t object);
 
+// A cell a ship may stand on: on the map, no object there, not land.
+bool FreeSea(int x, int y);
+
 // Writes the object into cell (x, y) with the heading; zone is not used.
 void PutObjectOnMap(std::uint16_t object, int x, int y, int zone, int heading);
 
