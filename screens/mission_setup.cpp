@@ -21,13 +21,6 @@ namespace {
 constexpr const char* kForceListPath = "BAZE\\TAKT.TXT";
 constexpr int kSideSlots = 100;
 
-std::vector<std::uint8_t> ReadScenarioFile() {
-    const auto path = GamePath(ScenarioFilePath);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SetupError("cannot open the scenario file " + path.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void Report(const std::string& text) {
     AddSetupNote(text);
     hooks::ShowMessage(text);
@@ -168,6 +161,7 @@ bool RunMissionSetup() {
     ClearSetupNotes();
     SetupDone = 1;
     MissionResult = 0;
+    ++MissionSerial;
     try {
         if (GameType == 3) {
             ScenarioNumber = static_cast<std::uint8_t>(FindScenarioByCode(ScenarioIndex));

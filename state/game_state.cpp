@@ -1,5 +1,6 @@
 #include "state/game_state.h"
 
+#include "platform/app.h"
 #include "platform/file_paths.h"
 #include "state/map_file.h"
 #include "state/map_layers.h"
@@ -23,7 +24,12 @@ bool AddLoss(std::uint8_t type, std::uint8_t side) {
 
 int MarkerCount() { return LastSeenMarkers[0].x > MaxMarkers ? MaxMarkers : LastSeenMarkers[0].x; }
 
+bool PlayGoesOn(std::uint32_t serial) {
+    return GameOver == 0 && serial == MissionSerial && !platform::App().Terminated();
+}
+
 void ClearGameState() {
+    ++MissionSerial;
     for (auto& column : MapObjectLayer) column.Fill(0);
     for (auto& column : MapOverlayLayer) column.Fill(0);
     ObjectTable.Fill(ObjectRecord{});

@@ -56,6 +56,11 @@ inline ShortString<3> VersionSuffix;
 inline std::uint8_t BuildNumber = 0;
 
 // Window state that a new mission resets with the game.
+inline std::uint8_t UnitActive = 0;       // a player unit is selected and waits for its order
+inline std::uint8_t ComputerMoving = 0;   // the enemy phase is running
+// True while the strategic view is shown (the caption of sbtSTR is "TAC"); the view switch
+// sets it, and cell drawing picks its sea tiles and land patterns by it.
+inline bool StrategicViewShown = false;
 inline std::uint8_t RubberBand = 0;
 inline CheckedArray<std::uint16_t, 0, 49> GroupList;  // word 0 the member count
 inline std::uint8_t MiniCellSize = 0;
@@ -67,6 +72,13 @@ inline std::uint16_t AirDeployObject = 0;
 inline std::uint16_t HoverObject = 0;
 inline std::uint8_t JustLoaded = 0;
 inline std::uint8_t SetupDone = 0;
+
+// Raised by every mission set-up and every load: an action that started in one mission can
+// tell that the mission it belongs to has ended and another (or none) is being played.
+inline std::uint32_t MissionSerial = 0;
+// Whether the action in progress goes on: the mission it started in (`serial`) is still the
+// one played, it is not over (GameOver 0) and the program is not terminating.
+bool PlayGoesOn(std::uint32_t serial);
 
 // A data file below GameDir: a relative path written with '\' or '/' in any letter case.
 std::filesystem::path GamePath(std::string_view relative);

@@ -1,5 +1,10 @@
 #include "state/scenario.h"
 
+#include <fstream>
+#include <iterator>
+
+#include "platform/file_error.h"
+#include "state/game_state.h"
 #include "state/record_io.h"
 
 ScenarioRecord MissionRecord;
@@ -73,4 +78,11 @@ bool SelectorTakesType(int selector, int type) {
     if (selector == 210) return type >= 10 && type <= 49;
     if (selector >= 101 && selector <= 200) return type >= selector - 100 && type <= selector - 91;
     return type == selector;
+}
+
+std::vector<std::uint8_t> ReadScenarioFile() {
+    const auto path = GamePath(ScenarioFilePath);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw platform::FileError(path, "cannot open the scenario file");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -94,6 +94,9 @@ ScenarioRecord DecodeScenarioRecord(std::span<const std::uint8_t> bytes);
 std::vector<std::uint8_t> EncodeObjectiveRecord(const ObjectiveRecord& objective);
 ObjectiveRecord DecodeObjectiveRecord(std::span<const std::uint8_t> bytes);
 
+// The whole scenario file below GameDir; throws platform::FileError when it cannot be read.
+std::vector<std::uint8_t> ReadScenarioFile();
+
 // The number of mission codes of a campaign record: up to the first 0, at most 16.
 int CampaignMissionCount(const ScenarioRecord& record);
 

@@ -12,7 +12,6 @@
 #include "view/picture_cache.h"
 #include "view/sprite_sheets.h"
 
-bool StrategicViewShown = false;
 
 namespace {
 

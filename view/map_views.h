@@ -8,10 +8,6 @@
 #include "platform/canvas.h"
 #include "platform/window.h"
 
-// True while the strategic view is shown; the view switch sets it with the caption of its
-// button, and cell drawing picks its sea tiles and land patterns by it.
-extern bool StrategicViewShown;
-
 // The paint box EKR that the views draw on. Until the main window hands in its own, the views
 // draw on an off-screen surface of the view's size.
 void SetMapViewBox(platform::Control* ekr);  // nullptr: the off-screen surface again
