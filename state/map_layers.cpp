@@ -49,9 +49,45 @@ CornerPiecesRecord DecodeOverlayWord(std::uint16_t w) {
     return r;
 }
 
-std::uint16_t TerrainValue(int x, int y) {
-    const std::uint16_t v = MapObjectLayer[x][y];
-    return IsObjectValue(v) ? ObjectTable[v].covered : v;
+namespace {
+
+// An object number of the table; the map holds no other values of 60000 and more.
+bool IsTableObject(std::uint16_t v) { return v >= FirstObject && v <= LastObject; }
+
+}  // namespace
+
+std::uint16_t& TerrainWord(int x, int y) {
+    std::uint16_t* word = &MapObjectLayer[x][y];
+    // A chain is at most as long as the table; a longer one would be a loop.
+    for (int n = 0; IsTableObject(*word) && n <= LastObject - FirstObject; ++n) {
+        word = &ObjectTable[*word].covered;
+    }
+    return *word;
+}
+
+std::uint16_t TerrainValue(int x, int y) { return TerrainWord(x, y); }
+
+void LeaveCell(std::uint16_t object, int x, int y) {
+    const std::uint16_t covered = ObjectTable[object].covered;
+    std::uint16_t& top = MapObjectLayer[x][y];
+    if (top == object) {
+        top = covered;
+        if (IsTableObject(covered)) hooks::DrawObject(covered);
+        else hooks::DrawCell(covered, x, y);
+        hooks::CopyCellToView(x, y);
+        return;
+    }
+    std::uint16_t above = top;
+    for (int n = 0; IsTableObject(above) && n <= LastObject - FirstObject; ++n) {
+        ObjectRecord& o = ObjectTable[above];
+        if (o.covered == object) {
+            o.covered = covered;
+            hooks::DrawObject(top);
+            hooks::CopyCellToView(x, y);
+            return;
+        }
+        above = o.covered;
+    }
 }
 
 const CellInfoRecord& DecodeCell(int x, int y) {

@@ -56,8 +56,21 @@ CellInfoRecord DecodeCellValue(std::uint16_t value);
 // The decoding of an overlay word.
 CornerPiecesRecord DecodeOverlayWord(std::uint16_t word);
 
-// The terrain value of a cell: its map value, or the covered value of the object on it.
+// Stacks: an aircraft that lands where another unit stands covers that unit's number, so a
+// cell holds a chain of objects. The map holds the top one; the lowest covers the terrain.
+
+// The word that holds a cell's terrain value: the map cell itself, or the covered value of the
+// lowest object of the stack standing there.
+std::uint16_t& TerrainWord(int x, int y);
+// The terrain value of a cell: its map value, or what the object (or stack) on it covers.
 std::uint16_t TerrainValue(int x, int y);
+
+// Takes `object` out of cell (x, y): what it covers goes back into the map, the cell is
+// redrawn (the object below with DrawObject, else the terrain with DrawCell) and copied to the
+// map view. An object lying under another is unlinked instead: the one above it takes over
+// what it covered, and the map keeps the top object's number. An object not in the cell
+// changes nothing.
+void LeaveCell(std::uint16_t object, int x, int y);
 
 // Fills CellInfo for the cell (the covered value when an object stands on it).
 const CellInfoRecord& DecodeCell(int x, int y);

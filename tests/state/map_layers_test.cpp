@@ -159,3 +159,50 @@ TEST_F(HullTest, TwoShipsShareACellAndAStandingObjectCarriesTheCount) {
     EXPECT_EQ(MapOverlayLayer[9][10], 0);
     EXPECT_EQ(ObjectTable[60004].covered, 1200);
 }
+
+// An aircraft (60010) that landed on a ship (60003) standing on sea value 1210.
+struct StackTest : MapLayersTest {
+    StackTest() {
+        ObjectTable[60003].covered = 1210;
+        ObjectTable[60010].covered = 60003;
+        MapObjectLayer[5][6] = 60010;
+        Hooks().drawCell = [this](std::uint16_t v, int, int) { drawn.push_back("cell " + std::to_string(v)); };
+        Hooks().drawObject = [this](std::uint16_t o) { drawn.push_back("object " + std::to_string(o)); };
+        Hooks().copyCellToView = [this](int x, int y) { drawn.push_back("copy " + std::to_string(x) + "," + std::to_string(y)); };
+    }
+    std::vector<std::string> drawn;
+};
+
+TEST_F(StackTest, TheTerrainIsWhatTheLowestObjectCovers) {
+    EXPECT_EQ(TerrainValue(5, 6), 1210);
+    EXPECT_EQ(DecodeCell(5, 6).radarMark, 1);
+    TerrainWord(5, 6) = 1220;
+    EXPECT_EQ(ObjectTable[60003].covered, 1220);
+    EXPECT_EQ(ObjectTable[60010].covered, 60003);
+    // A covered value naming its own object ends the walk instead of looping.
+    ObjectTable[60003].covered = 60003;
+    EXPECT_EQ(TerrainValue(5, 6), 60003);
+}
+
+TEST_F(StackTest, TheTopObjectLeavesTheOneBelowInTheMap) {
+    LeaveCell(60010, 5, 6);
+    EXPECT_EQ(MapObjectLayer[5][6], 60003);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"object 60003", "copy 5,6"}));
+    drawn.clear();
+    LeaveCell(60003, 5, 6);
+    EXPECT_EQ(MapObjectLayer[5][6], 1210);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"cell 1210", "copy 5,6"}));
+}
+
+TEST_F(StackTest, TheObjectBelowIsUnlinkedWithoutOverwritingTheOneAbove) {
+    LeaveCell(60003, 5, 6);
+    EXPECT_EQ(MapObjectLayer[5][6], 60010);
+    EXPECT_EQ(ObjectTable[60010].covered, 1210);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"object 60010", "copy 5,6"}));
+    // An object that is not in the cell changes nothing.
+    drawn.clear();
+    LeaveCell(60020, 5, 6);
+    EXPECT_EQ(MapObjectLayer[5][6], 60010);
+    EXPECT_EQ(ObjectTable[60010].covered, 1210);
+    EXPECT_TRUE(drawn.empty());
+}
