@@ -6,6 +6,7 @@
 #include "state/map_layers.h"
 #include "state/objects.h"
 #include "state/scenario.h"
+#include "state/rounding.h"
 
 std::filesystem::path GamePath(std::string_view relative) {
     return platform::ResolveIn(GameDir.empty() ? std::filesystem::path(".") : std::filesystem::path(GameDir),
@@ -23,6 +24,8 @@ bool AddLoss(std::uint8_t type, std::uint8_t side) {
 }
 
 int MarkerCount() { return LastSeenMarkers[0].x > MaxMarkers ? MaxMarkers : LastSeenMarkers[0].x; }
+
+int ScaledPoints(int n) { return static_cast<int>(RoundHalfEven(static_cast<long double>(FontScale) * n)); }
 
 bool PlayGoesOn(std::uint32_t serial) {
     return GameOver == 0 && serial == MissionSerial && !platform::App().Terminated();

@@ -54,6 +54,11 @@ inline std::string GameDir;               // the full current directory at start
 inline ShortString<15> VersionText;
 inline ShortString<3> VersionSuffix;
 inline std::uint8_t BuildNumber = 0;
+// The font factor set at start-up from the screen's pixels per inch (1.0 at 96). Screens that
+// draw text themselves size their fonts as ScaledPoints(n).
+inline double FontScale = 1.0;
+// Round(FontScale x n) points, halves to even.
+int ScaledPoints(int n);
 
 // Window state that a new mission resets with the game.
 inline std::uint8_t UnitActive = 0;       // a player unit is selected and waits for its order
@@ -71,6 +76,9 @@ inline std::uint8_t AirDeployPending = 0;
 inline std::uint16_t AirDeployObject = 0;
 inline std::uint16_t HoverObject = 0;
 inline std::uint8_t JustLoaded = 0;
+// 1 after a load until the introduction's OK: the introduction hides PURCHASE, and the purchase
+// screen's FINISH returns to it.
+inline std::uint8_t LoadedGame = 0;
 inline std::uint8_t SetupDone = 0;
 
 // Raised by every mission set-up and every load: an action that started in one mission can

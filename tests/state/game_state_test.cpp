@@ -124,3 +124,15 @@ TEST_F(GameStateTest, GamePathResolvesBelowGameDir) {
     EXPECT_TRUE(std::filesystem::exists(GamePath("baze\\scen\\scenario.fls")));
     EXPECT_EQ(GamePath("/BAZE/SCEN/SCENARIO.FLS"), GamePath("Baze/Scen/Scenario.fls"));
 }
+
+TEST_F(GameStateTest, ScaledFontSizesRoundHalvesToEven) {
+    struct Case {
+        double scale;
+        int n, points;
+    } cases[] = {{1.0, 9, 9}, {0.8, 9, 7}, {0.8, 10, 8}, {0.5, 9, 4}, {0.5, 11, 6}};
+    for (const Case& c : cases) {
+        FontScale = c.scale;
+        EXPECT_EQ(ScaledPoints(c.n), c.points) << c.scale << " x " << c.n;
+    }
+    FontScale = 1.0;
+}
