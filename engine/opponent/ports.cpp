@@ -31,19 +31,6 @@ std::uint16_t BowOf(std::uint16_t object) {
     return IsSternNumber(object) ? static_cast<std::uint16_t>(object - SternOffset) : object;
 }
 
-// The object at the bottom of the stack standing on (x, y): the one whose covered value is
-// the terrain. 0 when no object stands there.
-std::uint16_t BottomObjectAt(int x, int y) {
-    std::uint16_t value = MapObjectLayer[x][y];
-    std::uint16_t bottom = 0;
-    for (int depth = 0; IsObjectValue(value) && value >= FirstObject && value <= LastObject && depth < 8;
-         ++depth) {
-        bottom = value;
-        value = ObjectTable[value].covered;
-    }
-    return bottom;
-}
-
 }  // namespace
 
 void CheckPortCapture(std::uint16_t object, int side) {
@@ -80,9 +67,9 @@ void TogglePortOwner(int p) {
     if (!ValidPort(p)) return;
     PortRecord& port = PortList[p];
     if (!InLayers(port.x, port.y)) return;
-    // The port's picture lies under the object standing there (under a stack, its bottom).
-    const std::uint16_t bottom = BottomObjectAt(port.x, port.y);
-    std::uint16_t v = bottom != 0 ? ObjectTable[bottom].covered : MapObjectLayer[port.x][port.y];
+    // The port's picture lies under the unit standing there (under a stack, its lowest one).
+    std::uint16_t& terrain = TerrainWord(port.x, port.y);
+    std::uint16_t v = terrain;
     if (port.owner == 1) {
         v = static_cast<std::uint16_t>(v + 100);
         port.owner = 2;
@@ -94,14 +81,10 @@ void TogglePortOwner(int p) {
         port.noReward = 1;
         MessageCode = static_cast<std::uint8_t>(p + 100);
     }
+    terrain = v;
     const std::uint16_t top = MapObjectLayer[port.x][port.y];
-    if (bottom != 0) {
-        ObjectTable[bottom].covered = v;
-        hooks::DrawObject(top);
-    } else {
-        MapObjectLayer[port.x][port.y] = v;
-        hooks::DrawCell(v, port.x, port.y);
-    }
+    if (IsObjectValue(top)) hooks::DrawObject(top);
+    else hooks::DrawCell(v, port.x, port.y);
     hooks::CopyCellToView(port.x, port.y);
     hooks::ShowMessageWindow();
 }
@@ -198,9 +181,7 @@ void ConvoyUnitArrives(std::uint16_t object) {
         if (o.X == 0) return;
         const int x = o.X, y = o.Y;
         o.seen = 0;
-        hooks::DrawCell(o.covered, x, y);
-        hooks::CopyCellToView(x, y);
-        MapObjectLayer[x][y] = o.covered;
+        LeaveCell(number, x, y);
         o.X = 0;
         o.Y = 0;
         o.alive = 0;

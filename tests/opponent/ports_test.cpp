@@ -253,3 +253,23 @@ TEST_F(PortsTest, ATwoCellEscortLeavesWithItsStern) {
 }
 
 }  // namespace
+
+namespace {
+
+// An aircraft came home onto the cell where the escorted ship stands: the ship leaves from
+// under it, and the aircraft now covers the port.
+TEST_F(PortsTest, AnEscortLeavesFromUnderAnAircraftStackedOnIt) {
+    MissionObjectives[1].type = ObjectiveEscort;
+    MissionObjectives[1].unitType = 3;
+    MissionObjectives[1].port = 1;
+    Port(10, 4, 1, 2);
+    const std::uint16_t convoy = PlayerUnit(3, 10, 4);
+    const std::uint16_t plane = PlayerUnit(83, 10, 4);  // lands on top
+    ASSERT_EQ(Obj(plane).covered, convoy);
+    ConvoyUnitArrives(convoy);
+    EXPECT_EQ(MapObjectLayer[10][4], plane);
+    EXPECT_EQ(Obj(plane).covered, PlayerPortPiece * 100);
+    EXPECT_EQ(Obj(convoy).X, 0);
+}
+
+}  // namespace
