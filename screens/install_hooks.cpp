@@ -1,7 +1,9 @@
 #include "screens/install_hooks.h"
 
+#include "engine/movement/move_range.h"
 #include "view/map_views.h"
 
 void InstallAllHooks() {
     InstallMapDrawingHooks();
+    InstallMovementHooks();
 }
