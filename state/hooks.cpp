@@ -61,4 +61,7 @@ void CloseMessageWindow() { Call(Hooks().closeMessageWindow); }
 void ShowEndScreen() { Call(Hooks().showEndScreen); }
 void ShowHeadquarters() { Call(Hooks().showHeadquarters); }
 void ShowGameStateListing(bool modal) { Call(Hooks().showGameStateListing, modal); }
+void ShowMissionIntroduction() { Call(Hooks().showMissionIntroduction); }
+void SetMessageCaption(std::string_view caption) { Call(Hooks().setMessageCaption, caption); }
+void ShowScoreSubmission() { Call(Hooks().showScoreSubmission); }
 }  // namespace hooks

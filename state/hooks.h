@@ -71,6 +71,12 @@ struct GameHooks {
     std::function<void()> showHeadquarters;
     // The developer's game-state listing; `modal` waits for it to close.
     std::function<void(bool modal)> showGameStateListing;
+    // The mission introduction, modal; the next campaign mission is set up from it.
+    std::function<void()> showMissionIntroduction;
+    // The message window's caption, which message kind 55 shows as the next mission's title.
+    std::function<void(std::string_view caption)> setMessageCaption;
+    // The score submission form, modal (the hall of fame's SUBMIT).
+    std::function<void()> showScoreSubmission;
 };
 
 // The hooks in force.
@@ -115,4 +121,7 @@ void CloseMessageWindow();
 void ShowEndScreen();
 void ShowHeadquarters();
 void ShowGameStateListing(bool modal);
+void ShowMissionIntroduction();
+void SetMessageCaption(std::string_view caption);
+void ShowScoreSubmission();
 }  // namespace hooks
