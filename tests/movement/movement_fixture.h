@@ -16,6 +16,7 @@
 #include "state/map_layers.h"
 #include "state/objects.h"
 #include "state/placement.h"
+#include "state/scenario.h"
 #include "state/unit_types.h"
 
 inline std::uint16_t Player(int slot) { return static_cast<std::uint16_t>(PlayerObjectBase + slot); }
@@ -44,6 +45,9 @@ protected:
     // A new game on open sea without grid marks, so that every value is what a test put there.
     void FreshBoard() {
         ClearGameState();
+        GameOver = 0;  // a new mission's set-up clears these
+        MissionResult = 0;
+        MissionObjectives.Fill({});
         MapWidth = static_cast<std::uint8_t>(side_);
         MapHeight = static_cast<std::uint8_t>(side_);
         ClearMapLayers();
@@ -106,6 +110,10 @@ protected:
         h.setRepairButton = [this](bool on) { repairButton = on; };
         h.showMessageWindow = [this] { calls.push_back("message " + std::to_string(MessageCode)); };
         h.drawUnitCard = [this](std::uint16_t o, bool) { calls.push_back("card " + std::to_string(o)); };
+        h.playEffect = [this](std::uint8_t code) { calls.push_back("effect " + std::to_string(code)); };
+        h.drawRangeCircle = [this](std::uint16_t o) { calls.push_back("circle " + std::to_string(o)); };
+        h.closePlayWindow = [this] { calls.push_back("close play window"); };
+        h.showEndScreen = [this] { calls.push_back("end screen"); };
         h.drawCell = [this](std::uint16_t, int x, int y) { drawnCells.push_back({x, y}); };
         h.copyCellToView = [this](int x, int y) { copiedCells.push_back({x, y}); };
     }
