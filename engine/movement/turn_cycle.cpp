@@ -4,6 +4,8 @@
 
 #include "engine/movement/move_range.h"
 #include "engine/movement/unit_selection.h"
+#include "engine/opponent/computer_turn.h"
+#include "engine/opponent/mission_end.h"
 #include "engine/opponent/zones.h"
 #include "platform/app.h"
 #include "platform/colors.h"
@@ -153,6 +155,8 @@ void EndPlayerPhase() {
     label.caption = "ENEMY PHASE";
     label.Show();
 
+    ComputerTurn();
+    // A mission the enemy phase ended has been finished inside it: no new turn.
     if (!PlayGoesOn(serial)) return;
     hooks::Delay(400);
     label.text = colors::kYellow;
@@ -162,7 +166,12 @@ void EndPlayerPhase() {
     label.visible = false;
     label.Show();
 
-    if (!PlayGoesOn(serial)) return;
+    CheckMissionEndOfTurn();
+    if (serial != MissionSerial || platform::App().Terminated()) return;
+    if (GameOver != 0) {
+        FinishMission();
+        return;
+    }
     StartPlayerTurn();
     if (!PlayGoesOn(serial)) return;
     hooks::DrawMiniMap();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/movement/move_range.h"
 #include "engine/movement/turn_cycle.h"
 #include "engine/movement/unit_selection.h"
 #include "movement_fixture.h"
 #include "state/range_masks.h"
+#include "state/scenario.h"
 
 namespace {
 
@@ -43,13 +46,14 @@ TEST_F(TurnTest, LastActionEndsThePhaseAndStartsTheNextTurn) {
         "label CLEARING RADAR RANGES navy/aqua hidden", "delay 10",
         "label START OF ENEMY PHASE red/yellow shown", "delay 10", "delay 1000",
         "label ENEMY PHASE red/black shown", "delay 10",
+        "delay 300",  // the computer's turn
         "delay 400",
         "label END OF ENEMY PHASE red/yellow shown", "delay 10", "delay 900",
         "label END OF ENEMY PHASE red/yellow hidden", "delay 10",
         "message 1",
     };
     EXPECT_EQ(PhaseCalls(), expected);
-    EXPECT_EQ(clock_.Now(), 1000u + 500 + 1000 + 700 + 1000 + 400 + 900 + 7 * 10);
+    EXPECT_EQ(clock_.Now(), 1000u + 500 + 1000 + 700 + 1000 + 300 + 400 + 900 + 7 * 10);
 
     EXPECT_EQ(Obj(ship).shots, UnitType(kDestroyer).shots);
     EXPECT_EQ(Obj(ship).attackKinds, 0);
@@ -81,7 +85,22 @@ TEST_F(TurnTest, DeveloperBuildTakesOnlyTheShortPauses) {
     for (int d : delays) {
         if (d != 10) longer.push_back(d);
     }
-    EXPECT_EQ(longer, (std::vector<int>{500, 800, 400}));
+    EXPECT_EQ(longer, (std::vector<int>{500, 800, 300, 400}));  // 300: the computer's turn
+}
+
+TEST_F(TurnTest, MissionEndingAtTheEndOfTheTurnStartsNoNewTurn) {
+    RecordHooks();
+    MissionObjectives[1].type = ObjectiveDestroyAll;
+    MissionObjectives[1].threshold3 = 3;  // the last turn
+    GameTime = 3;
+    Place(Player(1), kDestroyer, 5, 5);
+    Obj(Player(1)).acted = 1;
+    EndPlayerPhase();
+    EXPECT_EQ(GameOver, 1);
+    EXPECT_EQ(GameTime, 3);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "end screen"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "message 1"), 0);
+    EXPECT_EQ(Obj(Player(1)).acted, 1);
 }
 
 TEST_F(TurnTest, StartPlayerTurn) {
