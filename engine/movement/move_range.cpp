@@ -68,19 +68,17 @@ struct Flood {
         const int y = from.y + dy;
         if (!OnMap(x, y)) return;
         if (x == sx && y == sy) return;  // the start cell is never reached
+        // Cheapest tests first; a cell must pass them all.
+        if (mode == ReachPlanning && ReachGrid[x - sx][y - sy] != 0) return;
         const std::uint16_t v = MapObjectLayer[x][y];
         if (IsObjectValue(v)) {
             const bool hiddenEnemy = IsComputerNumber(v) && ObjectTable[v].seen == 0;
             if (mode != ReachDisplay || !(IsPassThroughSlot(v) || hiddenEnemy)) return;
         }
         const CellInfoRecord info = DecodeCell(x, y);
-        if (mode == ReachDisplay) {
-            if (info.dot != 0) return;
-        } else if (ReachGrid[x - sx][y - sy] != 0) {
-            return;
-        }
+        if (mode == ReachDisplay && info.dot != 0) return;
         if (info.land != 0 && !aircraft) return;
-        if (dx != 0 && dy != 0) {
+        if (dx != 0 && dy != 0 && MapOverlayLayer[from.x][from.y] != 0) {
             const int corner = LeavingCorner(dx, dy);
             const CornerPiecesRecord& pieces = DecodeOverlay(from.x, from.y);
             for (int i = 1; i <= 2; ++i) {

@@ -59,7 +59,7 @@ struct PathSearch {
             const int dy = y - sy;
             if (!OnMap(x, y) || !InGrid(dx, dy) || visited[dx][dy] != 0) continue;
             if (ReachGrid[dx][dy] != 1) continue;
-            if (o.enteringCorner != 0) {
+            if (o.enteringCorner != 0 && MapOverlayLayer[x][y] != 0) {
                 const CornerPiecesRecord& pieces = DecodeOverlay(x, y);
                 if (pieces[1].corner == o.enteringCorner || pieces[2].corner == o.enteringCorner) continue;
             }
