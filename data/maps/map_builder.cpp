@@ -315,14 +315,17 @@ private:
         return true;
     }
 
+    // Every major port gets a zone of its own: the computer's for its garrison, the player's
+    // for the groups the computer sends against it.
     void PlacePortZones() {
         for (size_t p = 0; p < ports_.size(); ++p) {
-            if (ports_[p].code != 2) continue;
+            const int code = ports_[p].code;
+            if (code != 1 && code != 2) continue;
             int bestScore = -1, bx = 0, by = 0;
             for (int y0 = ports_[p].y - kPortZoneSize + 1; y0 <= ports_[p].y; ++y0)
                 for (int x0 = ports_[p].x - kPortZoneSize + 1; x0 <= ports_[p].x; ++x0) {
                     if (!OnMap(x0, y0) || !OnMap(x0 + 5, y0 + 5)) continue;
-                    if (!RailsMeetSea(x0, y0, kPortZoneSize) || !GarrisonFits(x0, y0)) continue;
+                    if (!RailsMeetSea(x0, y0, kPortZoneSize) || (code == 2 && !GarrisonFits(x0, y0))) continue;
                     int score = 0;
                     for (int y = y0; y < y0 + 6; ++y)
                         for (int x = x0; x < x0 + 6; ++x) score += Sea(x, y) && !InBox(x, y) ? 2 : 0;
@@ -396,12 +399,27 @@ private:
             std::sort(others.begin(), others.end(), [&](Zone* p, Zone* q) { return Dist(*a, *p) < Dist(*a, *q); });
             for (size_t k = 1; k < others.size() && k <= 2; ++k) link(*a, *others[k]);
         }
-        for (Zone& z : zones_) {
-            if (z.size != kPortZoneSize) continue;
-            Zone* nearest = nullptr;
-            for (Zone* p : patrol)
-                if (p->links.size() < 5 && (!nearest || Dist(z, *p) < Dist(z, *nearest))) nearest = p;
-            if (nearest) link(z, *nearest);
+        // A port zone is linked from the nearest patrol zone that has a slot left, then, where
+        // slots remain, from the next one too, so that the groups there are found for it.
+        for (int round = 0; round < 2; ++round)
+            for (Zone& z : zones_) {
+                if (z.size != kPortZoneSize) continue;
+                std::vector<Zone*> near = patrol;
+                std::sort(near.begin(), near.end(), [&](Zone* p, Zone* q) { return Dist(z, *p) < Dist(z, *q); });
+                for (Zone* p : near) {
+                    if (p->links.size() >= 5 || std::find(z.links.begin(), z.links.end(), p->z) != z.links.end()) continue;
+                    link(z, *p);
+                    break;
+                }
+                if (z.links.empty()) Fail("port zone " + std::to_string(z.z) + " has no patrol zone with a free link");
+            }
+        // A deployment area leads to the two nearest patrol zones.
+        for (int nation = 1; nation <= 4; ++nation) {
+            Zone& d = deploy_[nation];
+            const Zone box{0, kBox, d.x0, d.y0, 0, 0, {}};
+            std::vector<Zone*> near = patrol;
+            std::sort(near.begin(), near.end(), [&](Zone* p, Zone* q) { return Dist(box, *p) < Dist(box, *q); });
+            for (size_t k = 0; k < near.size() && k < 2; ++k) d.links.push_back(near[k]->z);
         }
     }
 
@@ -467,10 +485,12 @@ private:
         out << "0 0 0 0\n";
         out << "1 zones: number, size or edge, x0, y0, five links, nation, port\n";
         out << "2 zones 1 to 4: deployment areas at the west (0) or east (4) edge\n";
-        out << "3 from zone 5: patrol zones, then the port zones of size 6\n";
+        out << "3 from zone 5: patrol zones, then the port zones of size 6 of the major ports\n";
         for (int nation = 1; nation <= 4; ++nation) {
             const Zone& d = deploy_[nation];
-            out << nation << " " << d.size << " " << d.x0 << " " << d.y0 << " 0 0 0 0 0 " << d.nation << " 0\n";
+            out << nation << " " << d.size << " " << d.x0 << " " << d.y0;
+            for (int l = 0; l < 5; ++l) out << " " << (l < static_cast<int>(d.links.size()) ? d.links[l] : 0);
+            out << " " << d.nation << " 0\n";
         }
         for (const Zone& z : zones_) {
             out << z.z << " " << z.size << " " << z.x0 << " " << z.y0;

@@ -222,6 +222,33 @@ TEST_F(ScenarioDataTest, MapsOfferWhatTheirScenariosNeed) {
                 if (sea < 41) fail(name + ": its centre is mostly land");
             }
             if (ZoneCount != 1 && !patrolZone) fail("no sea zone larger than a port zone");
+            auto isPatrolZone = [](int z) { return z >= 5 && z <= ZoneCount + 4 && ZoneTable[z].size > 6; };
+            // Groups left on a deployment edge leave it for the sea zones beside it.
+            for (int z = 1; z <= 4; ++z) {
+                int links = 0;
+                for (int l = 1; l <= 5; ++l) {
+                    const int m = ZoneTable[z].links[l];
+                    if (m == 0) continue;
+                    ++links;
+                    if (!isPatrolZone(m)) fail("deployment zone " + std::to_string(z) + " links to zone " + std::to_string(m) + ", not a sea zone");
+                }
+                if (links == 0) fail("deployment zone " + std::to_string(z) + " leads to no sea zone");
+            }
+            // Every major port has a zone of its own that groups in a sea zone beside it can reach.
+            for (int p = 1; p <= PortCount(); ++p) {
+                if (PortList[p].kind != 1) continue;
+                const int z = PortList[p].zone;
+                const std::string name = "major port " + std::to_string(p);
+                if (z < 5 || z > ZoneCount + 4 || ZoneTable[z].size != 6 || ZoneTable[z].port != p) {
+                    fail(name + " has no port zone");
+                    continue;
+                }
+                bool reached = false;
+                for (int m = 5; m <= ZoneCount + 4; ++m)
+                    for (int l = 1; l <= 5; ++l)
+                        reached = reached || (isPatrolZone(m) && ZoneTable[m].port == 0 && ZoneTable[m].links[l] == z);
+                if (!reached) fail(name + ": no sea zone links to its zone " + std::to_string(z));
+            }
             if (PortCount() > 25) fail("more than 25 ports");
             for (int p = 1; p <= PortCount(); ++p)
                 if (!LandWithin3(PortList[p].x, PortList[p].y)) fail("port " + std::to_string(p) + " has no land within 3 cells");
@@ -570,6 +597,24 @@ TEST_F(ScenarioDataTest, ObjectivePortsCarryTheirPlaceNames) {
         Load(records_[c.record - 1], 2);
         EXPECT_EQ(PortLabel(c.port), c.label) << "record " << c.record << " port " << c.port;
     }
+    // Every port an objective names: the goal of an escort, the major ports to take or hold.
+    for (const ScenarioRecord& r : Playable()) {
+        Load(r, 2);
+        const ObjectiveRecord& o = MissionObjectives[1];
+        std::vector<int> ports;
+        if (o.type == ObjectiveEscort) ports.push_back(o.port);
+        for (int p = 1; p <= PortCount(); ++p) {
+            if (o.type == ObjectiveTakePorts && PortList[p].owner == 2 && PortList[p].kind == 1) ports.push_back(p);
+            if (o.type == ObjectiveHoldPorts && PortList[p].owner == 1 && PortList[p].kind == 1) ports.push_back(p);
+        }
+        for (int p : ports) {
+            const std::string label = PortLabel(p);
+            const std::string coordinates = std::to_string(PortList[p].x) + "-" + std::to_string(PortList[p].y);
+            if (label.size() >= coordinates.size() && label.compare(label.size() - coordinates.size(), coordinates.size(), coordinates) == 0)
+                Fail(r, 0, "objective port " + std::to_string(p) + " has no place name: " + label);
+        }
+    }
+    Report();
 }
 
 }  // namespace
