@@ -23,13 +23,6 @@ namespace colors = platform::colors;
 
 std::uint16_t Slot(int i) { return static_cast<std::uint16_t>(PlayerObjectBase + i); }
 
-void RedrawOnMap(std::uint16_t object) {
-    const ObjectRecord& o = ObjectTable[object];
-    if (o.X == 0) return;
-    hooks::DrawObject(object);
-    hooks::CopyCellToView(o.X, o.Y);
-}
-
 // The phase label over the map; each change shows at once and takes a short pause.
 struct PhaseLabel {
     std::string_view caption;

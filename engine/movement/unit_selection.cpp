@@ -14,14 +14,6 @@
 
 namespace {
 
-// Redraws an object standing on the map and copies its cell to the view.
-void RedrawOnMap(std::uint16_t object) {
-    const ObjectRecord& o = ObjectTable[object];
-    if (o.X == 0) return;
-    hooks::DrawObject(object);
-    hooks::CopyCellToView(o.X, o.Y);
-}
-
 // A player unit that may still act this turn: alive, not acted, on the map.
 bool IsCandidate(std::uint16_t object) {
     if (!IsPlayerObject(object)) return false;
@@ -216,4 +208,11 @@ int RepairAmountAt(std::uint16_t object) {
         }
     }
     return 0;
+}
+
+void RedrawOnMap(std::uint16_t object) {
+    const ObjectRecord& o = ObjectTable[object];
+    if (o.X == 0) return;
+    hooks::DrawObject(object);
+    hooks::CopyCellToView(o.X, o.Y);
 }

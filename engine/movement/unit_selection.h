@@ -18,3 +18,5 @@ bool IsCellInView(int column, int row);
 void UpdateRepairButton(std::uint16_t object);
 // Armour points a repair would give now: 0, 2 or 3.
 int RepairAmountAt(std::uint16_t object);
+// Redraws an object on the map and copies its cell to the view (nothing for one not on the map).
+void RedrawOnMap(std::uint16_t object);
