@@ -292,9 +292,9 @@ void MoveGroupToNeighbourZone(std::uint16_t object) {
             return;
         }
     }
-    // The draws found nothing (or the clock stood still): the first of the same slots that has
-    // room, in slot order.
-    for (int r = 1; r <= k; ++r)
+    // The draws found nothing (or the clock stood still): the first linked zone with room, in
+    // slot order.
+    for (int r = 1; r <= 5; ++r)
         if (ZoneHasRoomFor(zone.links[r], group)) {
             moveTo(zone.links[r]);
             return;

@@ -28,6 +28,13 @@ protected:
         PlayerNation = 1;
         ComputerNation = 2;
         GFINALE = 1;
+        GameOver = 0;
+        MissionResult = 0;
+        MissionObjectives.Fill({});
+        for (int g = 1; g <= MaxGroups; ++g) {
+            GroupTable[g] = GroupRecord{};
+            GroupTable[g].number = static_cast<std::uint8_t>(g);
+        }
         LogHooks();
     }
 
