@@ -1,9 +1,11 @@
 #include "screens/install_hooks.h"
 
 #include "engine/movement/move_range.h"
+#include "screens/end_screen.h"
 #include "view/map_views.h"
 
 void InstallAllHooks() {
     InstallMapDrawingHooks();
     InstallMovementHooks();
+    InstallEndScreenHooks();
 }

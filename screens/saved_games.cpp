@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdio>
-#include <fstream>
 #include <system_error>
 
 #include "platform/dialogs.h"
@@ -563,25 +561,9 @@ std::vector<std::uint8_t> EncodeSavedGame() {
 }
 
 void WriteSavedGame(const std::filesystem::path& path) {
-    const std::vector<std::uint8_t> bytes = EncodeSavedGame();
-    std::filesystem::path temp = path;
-    temp += ".part";
-    {
-        std::FILE* f = std::fopen(temp.c_str(), "wb");
-        if (!f) throw platform::FileError(path, "cannot create the saved game");
-        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        const bool flushed = std::fflush(f) == 0;
-        const bool closed = std::fclose(f) == 0;
-        if (!written || !flushed || !closed) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            throw platform::FileError(path, "cannot write the saved game");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
+    try {
+        ReplaceFileBytes(path, EncodeSavedGame());
+    } catch (const RecordIoError&) {
         throw platform::FileError(path, "cannot write the saved game");
     }
 }

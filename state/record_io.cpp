@@ -1,5 +1,6 @@
 #include "state/record_io.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -16,4 +17,20 @@ void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint
     if (!out) throw RecordIoError("cannot create " + path.string());
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw RecordIoError("cannot write " + path.string());
+}
+
+void ReplaceFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    std::filesystem::path temp = path;
+    temp += ".part";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) throw RecordIoError("cannot create " + temp.string());
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool flushed = std::fflush(f) == 0;
+    const bool closed = std::fclose(f) == 0;
+    std::error_code ec;
+    if (written && flushed && closed) std::filesystem::rename(temp, path, ec);
+    if (!written || !flushed || !closed || ec) {
+        std::filesystem::remove(temp, ec);
+        throw RecordIoError("cannot write " + path.string());
+    }
 }

@@ -1,0 +1,290 @@
+#include "screens/end_screen.h"
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "forms/end_screen_layout.h"
+#include "platform/dialogs.h"
+#include "platform/image_files.h"
+#include "platform/widgets.h"
+#include "screens/hall_of_fame.h"
+#include "screens/mission_setup.h"
+#include "screens/score_tables.h"
+#include "state/campaign.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/loss_tally.h"
+#include "state/scenario.h"
+#include "state/unit_types.h"
+#include "view/sprite_sheets.h"
+
+using namespace platform;
+
+namespace {
+
+const char* const kVictoryPictures[] = {"BMP/MENI/POBusa.BMP", "BMP/MENI/POBnem.BMP", "BMP/MENI/POBeng.BMP",
+                                        "BMP/MENI/POBjap.BMP"};
+const char* const kAbortPictures[] = {"BMP/MENI/GOTOVUSA.jpg", "BMP/MENI/GOTOVSCHAR.jpg", "BMP/MENI/GOTOVENG.jpg",
+                                      "BMP/MENI/GOTOVJAPAN.jpg"};
+
+bool IsVictory(int result) { return result >= 1 && result <= 3; }
+bool NationKnown() { return PlayerNation >= 1 && PlayerNation <= 4; }
+
+const char* ResultText(int result) {
+    switch (result) {
+        case 0: return "DEFEAT";
+        case 1: return "MINOR VICTORY";
+        case 2: return "VICTORY";
+        case 3: return "MAJOR VICTORY";
+        case 100: return "MISSION ABORTED";
+        default: return "";
+    }
+}
+
+// The one-shot step that opens the next campaign mission from the next loop step, when the
+// handlers of the mission that ended have returned.
+Timer& NextMissionTimer() {
+    static Timer* timer = [] {
+        auto* t = new Timer(1, false);
+        t->OnTimer = [](Timer& self) {
+            self.SetEnabled(false);
+            if (ScenarioIndex > 0) hooks::ShowMissionIntroduction();
+        };
+        return t;
+    }();
+    return *timer;
+}
+
+// Set by FinishEndScreen when a campaign mission follows; the timer starts once the end
+// screen's own loop has ended.
+bool nextMissionDue = false;
+
+}  // namespace
+
+TF85_KRAJ::TF85_KRAJ() {
+    SetName("TF85_KRAJ");
+    SetMaximised(true);
+    platform::Font f;
+    f.name = "Arial";
+    SetFont(f);
+    layout.Build(*this, forms::EndScreenLayout());
+    auto& shape = layout.Get<Shape>("SHenter");
+    shape.SetPen({colors::kNavy});
+    shape.SetBrush({colors::kNavy});
+    OnActivate = [this](Form&) { FormActivate(); };
+    OnPaint = [this](Control&) { FormPaint(); };
+    layout.Get<Control>("SBtOK").OnClick = [this](Control&) { SBtOKClick(); };
+    layout.Get<Control>("SBttOK2").OnClick = [this](Control&) { SBttOK2Click(); };
+    layout.Get<Control>("edIME").OnKeyPress = [this](Control&, char& key) { edIMEKeyPress(key); };
+}
+
+void TF85_KRAJ::FormActivate() {
+    ShowResult = 1;
+    auto& rank = layout.Get<Label>("lbRANK");
+    auto& mission = layout.Get<Label>("lbmisSCORE");
+    auto& campaign = layout.Get<Label>("LBcamSCORE");
+    rank.SetVisible(false);
+    mission.SetVisible(false);
+    campaign.SetVisible(false);
+    if (MissionResult == 100) return;
+    layout.Get<Label>("lbTEXT").SetVisible(true);
+    rank.SetVisible(true);
+    const bool light = PlayerNation == 1 || PlayerNation == 4;
+    const platform::Color color = MissionResult != 0 && light ? colors::kYellow : colors::kNavy;
+    for (Label* l : {&rank, &mission, &campaign}) l->SetFontColor(color);
+    if (GameType == 3) {
+        rank.SetCaption(CampaignState.CampaignFinished == 1
+                            ? "FINAL RANK: " + RankName(PlayerNation, CampaignRank())
+                            : std::string());
+        mission.SetCaption("MISSION SCORE: " + std::to_string(MissionScore));
+        campaign.SetCaption("CURRENT CAMPAIGN SCORE: " + std::to_string(CampaignState.CampaignScore));
+        mission.SetVisible(true);
+        campaign.SetVisible(true);
+    } else {
+        rank.SetCaption("RANK: " + RankName(PlayerNation, MissionRank()));
+        mission.SetCaption("SCORE: " + std::to_string(MissionScore));
+        mission.SetVisible(true);
+    }
+}
+
+void TF85_KRAJ::FormPaint() {
+    platform::Canvas& c = Canvas();
+    if (NationKnown()) {
+        const char* picture = IsVictory(MissionResult) ? kVictoryPictures[PlayerNation - 1]
+                              : MissionResult == 100   ? kAbortPictures[PlayerNation - 1]
+                                                       : "BMP/MENI/PORAZ.BMP";
+        c.Draw(3, 3, LoadPicture(GamePath(picture)));
+    }
+    if (ShowResult == 0) return;
+    if (NationKnown()) FlagList.Draw(c, 370, 5, PlayerNation - 1);
+    if (MissionResult != 100) DrawLossTally();
+    layout.Get<Label>("lbTEXT").SetCaption(ResultText(MissionResult));
+    if (IsVictory(MissionResult)) {
+        LoadEndMedals();
+        MedalList.Draw(c, 362, 190, MedalIndex(PlayerNation, MissionResult));
+    }
+}
+
+void TF85_KRAJ::LoadEndMedals() {
+    if (medalsLoaded) return;
+    LoadMedalImages(MedalList);
+    medalsLoaded = true;
+}
+
+void TF85_KRAJ::DrawLossTally() {
+    platform::Canvas& c = Canvas();
+    c.GetBrush().style = BrushStyle::kClear;
+    platform::Font f;
+    f.name = "ARIAL";
+    f.bold = true;
+    f.SetSize(ScaledPoints(9));
+    f.color = colors::kYellow;
+    c.SetFont(f);
+    c.TextOut(101, 575, "LOST UNITS");
+    c.TextOut(500, 575, "DESTROYED ENEMY UNITS");
+    c.GetFont().bold = false;
+
+    Bitmap cell(42, 42, colors::kBlue);
+    auto icon = [&](int image, const Rect& dest) {
+        cell.Fill(colors::kBlue);
+        UnitIconList.Draw(cell.GetCanvas(), 0, 0, image);
+        c.StretchDraw(dest, cell);
+    };
+    for (int side = 1; side <= 2; ++side) {
+        const int x0 = side == 1 ? 1 : 400;
+        const LossTally tally = TallyLosses(side);
+        for (int row = 1; row <= TallyRows; ++row) {
+            int n = 0;
+            for (std::uint8_t type : tally.icons[static_cast<std::size_t>(row - 1)]) {
+                ++n;
+                const int x = x0 + 100 + 21 * (n - 1);
+                const int y = 310 + 22 * (row - 1);
+                const int iconRow = UnitType(type).iconRow;
+                icon(iconRow * 8 + 6, {x, y, x + 21, y + 21});
+                if (IsTwoCellType(type)) icon((iconRow + 1) * 8 + 6, {x, y + 21, x + 21, y + 42});
+            }
+        }
+        c.SetPen({colors::kBlack});
+        c.SetBrush({colors::kBlack});
+        c.Rectangle(x0, 310, x0 + 100, 571);
+        c.GetBrush().style = BrushStyle::kClear;
+        c.GetFont().SetSize(ScaledPoints(7));
+        c.GetFont().color = side == 1 ? colors::kAqua : colors::kRed;
+        for (int row = 1; row <= TallyRows; ++row) {
+            const int y = 310 + 22 * (row - 1);
+            if (row != 2 && row != 4 && row != 6) {
+                c.SetPen({colors::kRed});
+                c.MoveTo(2, y - 1);
+                c.LineTo(797, y - 1);
+            }
+            for (int column = 0; column < TallyColumns; ++column) {
+                const std::string_view code = TallyCode(row, column);
+                if (code.empty()) continue;
+                c.TextOut(x0 + 25 * column, y,
+                          std::string(code) + ":" + std::to_string(tally.Count(row, column)));
+            }
+        }
+    }
+    c.SetPen({colors::kRed});
+    c.MoveTo(2, 573);
+    c.LineTo(797, 573);
+}
+
+void TF85_KRAJ::SBtOKClick() {
+    hooks::PlayEffect(253);
+    const bool place =
+        IsVictory(MissionResult) &&
+        (((GameType == 1 || GameType == 2) && FindScorePosition(MissionScore) > 0) ||
+         (GameType == 3 && CampaignState.CampaignFinished == 1 &&
+          FindScorePosition(CampaignState.CampaignScore) > 0));
+    if (!place) {
+        FinishEndScreen();
+        return;
+    }
+    layout.Get<Control>("SBtOK").SetVisible(false);
+    auto& name = layout.Get<Edit>("edIME");
+    name.SetText("");
+    name.SetVisible(true);
+    name.SetFocus();
+    layout.Get<Control>("LBenter").SetVisible(true);
+    layout.Get<Control>("SHenter").SetVisible(true);
+}
+
+void TF85_KRAJ::edIMEKeyPress(char& key) {
+    if (key != '\r') return;
+    key = 0;
+    auto& name = layout.Get<Edit>("edIME");
+    if (name.Text().size() > 15) {
+        ShowMessage("Maximum 15 characters");
+        return;
+    }
+    for (const char* hide : {"edIME", "lbRANK", "LBcamSCORE", "lbmisSCORE", "lbTEXT", "LBenter", "SHenter"})
+        layout.Get<Control>(hide).SetVisible(false);
+    layout.Get<Control>("SBttOK2").SetVisible(true);
+    ShowResult = 0;
+    Repaint();
+    AddScore(GameType, name.Text());
+    ShowHallOfFame(GameType);
+}
+
+void TF85_KRAJ::SBttOK2Click() {
+    hooks::PlayEffect(253);
+    layout.Get<Control>("SBttOK2").SetVisible(false);
+    FinishEndScreen();
+}
+
+TF85_KRAJ& F85_KRAJ() {
+    static TF85_KRAJ* form = new TF85_KRAJ;
+    return *form;
+}
+
+void ShowEndScreen() {
+    ResetScoreReports();
+    nextMissionDue = false;
+    F85_KRAJ().ShowModal();
+    if (nextMissionDue) NextMissionTimer().SetEnabled(true);
+    nextMissionDue = false;
+}
+
+void AnnounceScenarioName(std::uint8_t record) {
+    const std::vector<std::uint8_t> file = ReadScenarioFile();
+    if (record < 1 || ScenarioRecordOffset(record) + ScenarioRecordSize > file.size()) return;
+    const ScenarioRecord r =
+        DecodeScenarioRecord(std::span(file).subspan(ScenarioRecordOffset(record), ScenarioRecordSize));
+    hooks::SetMessageCaption(r.title.View());
+}
+
+void FinishEndScreen() {
+    TF85_KRAJ& screen = F85_KRAJ();
+    const std::uint8_t result = MissionResult;
+    screen.MedalList.Clear();
+    screen.medalsLoaded = false;
+    ClearGameState();
+    if (GameType == 3 && (result == 0 || result == 100)) GameType = 2;
+    if (GameType == 1 || GameType == 2) ClearCampaignState();
+    screen.layout.Get<Control>("lbTEXT").SetVisible(true);
+    screen.layout.Get<Control>("SBtOK").SetVisible(true);
+    if (GameType == 3 && IsVictory(result)) {
+        ++CampaignState.missionIndex;
+        ScenarioIndex = NextCampaignMission(static_cast<std::uint8_t>(CampaignState.campaignCode & 0xFF),
+                                            CampaignState.missionIndex);
+        if (CampaignState.CampaignFinished == 1) {
+            ClearCampaignState();
+        } else {
+            AnnounceScenarioName(static_cast<std::uint8_t>(FindScenarioByCode(ScenarioIndex)));
+            MessageCode = 55;
+            hooks::ShowMessageWindow();
+        }
+        hooks::ClosePlayWindow();
+        screen.Close();
+        nextMissionDue = ScenarioIndex > 0;
+        return;
+    }
+    hooks::ClosePlayWindow();
+    screen.Close();
+}
+
+bool NextMissionPending() { return NextMissionTimer().Enabled(); }
+
+void InstallEndScreenHooks() { Hooks().showEndScreen = [] { ShowEndScreen(); }; }
