@@ -204,6 +204,7 @@ TEST_F(EndScreenTest, ACampaignsLastMissionOrADefeatEndsItWithTheFinalRank) {
         backend.Click(Part("SBtOK"));
     });
     hooks::ShowEndScreen();
+    EXPECT_TRUE(backend.ScriptDone());
     EXPECT_EQ(GameType, 2);
     EXPECT_EQ(CampaignState, CampaignStateRecord{});
     EXPECT_FALSE(NextMissionPending());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,14 @@ struct EndgameTest : StateTest {
     std::vector<int> messageWindows;        // MessageCode of each message window shown
     std::string caption;                    // the message window's caption
     int introductions = 0;
+    // The menu's place: the main window, which the screens under test must not become.
+    std::unique_ptr<platform::Form> menu;
 
     EndgameTest() {
         namespace fs = std::filesystem;
         platform::App().Reset();
+        menu = std::make_unique<platform::Form>();
+        platform::App().SetMainForm(menu.get());
         const fs::path dir = UseTempGameDir();
         const fs::path real = BROADSIDE_GAME_DIR;
         for (const char* sub : {"BMP", "EFF"}) fs::create_directory_symlink(real / sub, dir / sub);
