@@ -13,6 +13,7 @@
 #include "state/scenario.h"
 #include "state/short_string.h"
 #include "state/text_reader.h"
+#include "state/unit_types.h"
 
 std::string UnitNameFilePath(int nation) {
     static constexpr const char* kFiles[] = {"F30_NUSA.TXT", "F30_NGER.TXT", "F30_NBRI.TXT", "F30_NJAP.TXT"};
@@ -186,4 +187,12 @@ std::string PortLabel(int port) {
         if (!name.empty()) return prefix + name;
     }
     return prefix + std::to_string(p.x) + "-" + std::to_string(p.y);
+}
+
+std::string UnitLabel(std::uint16_t object) {
+    const ObjectRecord& o = ObjectTable[object];
+    std::string label(UnitType(o.type).classCode.View());
+    label += ' ';
+    label += TrimBlanks(o.name.View());
+    return label;
 }

@@ -18,3 +18,7 @@ std::string PlaceName(int index);
 
 // "Major Port " or "Port " and the port's place name, or its column, "-" and row.
 std::string PortLabel(int port);
+
+// The unit's class code, a blank and its name without leading and trailing blanks, as the
+// report lines name a unit.
+std::string UnitLabel(std::uint16_t object);
