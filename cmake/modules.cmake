@@ -31,6 +31,8 @@ function(broadside_link_cycle)
           endif()
         endif()
       endforeach()
+      # Calls that go round the cycle more than once need the group repeated on the link line.
+      set_property(TARGET ${a} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
     endif()
   endforeach()
 endfunction()

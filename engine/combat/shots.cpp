@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/movement/unit_selection.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/map_layers.h"
@@ -94,6 +95,7 @@ void FireShot(std::uint16_t attacker, std::uint16_t target) {
     std::uint16_t other = 0;
     if (IsTwoCellType(s.type)) other = ship == target ? static_cast<std::uint16_t>(ship + SternOffset) : ship;
 
+    CenterViewOn(ship);
     // An object without armour left counts as destroyed by this shot; the byte never wraps.
     if (s.armour > 0) --s.armour;
     const bool sunk = s.armour == 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/combat/contacts.h"
+#include "engine/movement/board_check.h"
 #include "platform/app.h"
 #include "platform/headless.h"
 #include "state/game_state.h"
@@ -49,9 +50,17 @@ protected:
             lines.insert(lines.begin() + std::min<int>(index, static_cast<int>(lines.size())), std::string(line));
         };
         h.playEffect = [this](std::uint8_t code) { effects.push_back(code); };
-        h.delay = [this](int ms) { delays.push_back(ms); };
+        // The board must hold through every shot's animation and after it.
+        h.delay = [this](int ms) {
+            delays.push_back(ms);
+            if (boardFault.empty()) boardFault = CheckBoard();
+        };
     }
     ~CombatTest() override { platform::App().Reset(); }
+    void TearDown() override {
+        EXPECT_EQ(boardFault, "");
+        EXPECT_EQ(CheckBoard(), "");
+    }
 
     // A living object of `type` at (x, y) heading `heading`, with the type's armour, shots and
     // range class, covering the map value there; a two-cell ship gets its stern behind it.
@@ -77,6 +86,7 @@ protected:
             s.iconRow = static_cast<std::uint16_t>(o.iconRow + 1);
             const CellPos p = SternCellOf(heading, x, y);
             Stand(static_cast<std::uint16_t>(number + SternOffset), p.x, p.y);
+            if (heading % 2 == 1) UpdateDiagonalHull(number, 0);
         }
         return o;
     }
@@ -112,7 +122,10 @@ protected:
 
     // Answers the next wait of the forced fire with a right press on (x, y).
     void ShootAt(int x, int y) {
-        backend.Then([this, x, y] { shotsFired.push_back(PlayerShootsAt(x, y)); });
+        backend.Then([this, x, y] {
+            shotsFired.push_back(PlayerShootsAt(x, y));
+            if (boardFault.empty()) boardFault = CheckBoard();
+        });
     }
 
     template <class... A>
@@ -129,4 +142,5 @@ protected:
     std::vector<int> delays;
     std::vector<std::string> lines;  // the report list, top first
     std::vector<bool> shotsFired;
+    std::string boardFault;
 };

@@ -127,7 +127,8 @@ TEST_F(ContactsTest, AnObserverWithoutShotsRevealsAndDoesNotWait) {
 TEST_F(ContactsTest, RevealingAShipShowsBothCellsAndItsCornerPieces) {
     MarkedObject = 60001;
     Place(60201, 53, 8, 8, 1);  // heading south-east: stern at (7, 7), corners at (7, 8) and (8, 7)
-    ObjectTable[60201].alive = 1;
+    EXPECT_EQ(DecodeOverlay(7, 8)[1].hidden, 1);
+    Forget();
     RevealContact(60201);
     EXPECT_TRUE(Logged({"circle 60001", "object 60201", "copy 8 8", "mini 0 0 8 8", "object 60301", "copy 7 7",
                         "mini 0 0 7 7", "circle 60001"}));
@@ -137,7 +138,7 @@ TEST_F(ContactsTest, RevealingAShipShowsBothCellsAndItsCornerPieces) {
     EXPECT_EQ(lines, std::vector<std::string>{"New contact: CR Name201"});
     // A dead object is not revealed.
     Forget();
-    Place(60202, 43, 3, 3).alive = 0;
+    ObjectTable[60202].type = 43;  // destroyed
     RevealContact(60202);
     EXPECT_EQ(ObjectTable[60202].seen, 0);
     EXPECT_TRUE(calls.empty());

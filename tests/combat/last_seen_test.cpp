@@ -18,24 +18,27 @@ protected:
 };
 
 TEST_F(LastSeenTest, ASeenShipLeavesAMarkerOfItsClassAndTheSeaComesBack) {
-    MapObjectLayer[6][6] = 1251;  // region tile 12, mark 0 with a dot, one corner piece
+    MapObjectLayer[6][6] = 1250;  // region tile 12, mark 0 with a dot
     Enemy(60201, 43, 6, 6);
     HideEnemyShips();
     const ObjectRecord& de = ObjectTable[60201];
     EXPECT_EQ(de.seen, 0);
-    EXPECT_EQ(de.covered, 5351);
+    EXPECT_EQ(de.covered, 5350);
     EXPECT_EQ(MarkerCount(), 1);
     EXPECT_EQ(LastSeenMarkers[1], (LastSeenMarker{6, 6, 12}));
-    EXPECT_TRUE(Logged({"cell 5351 6 6", "copy 6 6", "mini 6 6 0 0"}));
+    EXPECT_TRUE(Logged({"cell 5350 6 6", "copy 6 6", "mini 6 6 0 0"}));
 
-    // The ship moves away in the enemy phase: its covered value, the marker, goes into the map.
-    MapObjectLayer[6][6] = 5361;  // a radar mark came meanwhile
+    // The ship moves away in the enemy phase: its covered value, the marker, goes into the map,
+    // and a radar mark comes on it meanwhile.
+    StepAway(60201, 6, 6, 9, 9);
+    EXPECT_EQ(MapObjectLayer[6][6], 5350);
+    MapObjectLayer[6][6] = 5310;
     Forget();
     RestoreLastSeenMarkers();
-    EXPECT_EQ(MapObjectLayer[6][6], 1261);
+    EXPECT_EQ(MapObjectLayer[6][6], 1210);
     EXPECT_EQ(MarkerCount(), 0);
     EXPECT_EQ(LastSeenMarkers[1], LastSeenMarker{});
-    EXPECT_TRUE(Logged({"cell 1261 6 6", "copy 6 6"}));
+    EXPECT_TRUE(Logged({"cell 1210 6 6", "copy 6 6"}));
 }
 
 TEST_F(LastSeenTest, AMarkerUnderAUnitIsRestoredInItsCoveredValue) {
@@ -76,7 +79,6 @@ TEST_F(LastSeenTest, ACruiserLeavesOneMarkerAndItsCornersAreHidden) {
     MapObjectLayer[8][8] = 10;
     MapObjectLayer[7][7] = 20;
     Enemy(60201, 53, 8, 8, 1);  // stern at (7, 7); corners at (7, 8) and (8, 7)
-    UpdateDiagonalHull(60201, 0);
     EXPECT_EQ(DecodeOverlay(7, 8)[1].hidden, 0);
     Forget();
     HideEnemyShips();
@@ -94,7 +96,8 @@ TEST_F(LastSeenTest, AircraftArtilleryAndUnseenShipsStayAsTheyAre) {
     Enemy(60201, 80, 3, 3);
     Enemy(60202, 103, 5, 5);
     Enemy(60203, 43, 7, 7).seen = 0;
-    Enemy(60204, 43, 9, 9).alive = 0;
+    ObjectTable[60204].type = 43;  // destroyed: off the map
+    ObjectTable[60204].seen = 1;
     HideEnemyShips();
     EXPECT_EQ(ObjectTable[60201].seen, 1);
     EXPECT_EQ(ObjectTable[60202].seen, 1);

@@ -100,7 +100,6 @@ TEST_F(ShotsTest, APlayersCruiserSunkByTheComputerWritesItsLossLine) {
     MapObjectLayer[5][5] = 1200;
     Place(60201, 63, 7, 5);
     Place(60001, 53, 5, 5, 1).armour = 1;  // diagonal: corner pieces beside its joint
-    UpdateDiagonalHull(60001, 0);
     HuntList.slots[4] = 60001;
     HuntList.slots[9] = 60001;
     HuntList.slots[2] = 60003;

@@ -71,21 +71,22 @@ TEST_F(SightTest, RadarMarksFollowTheObserverAndTheGround) {
         {80, true, {3, 3, 4, 3, 4}},  {84, true, {1, 1, 2, 3, 4}},
     };
     Place(60001, 30, 1, 1);
+    Place(60005, 53, 6, 6, 1);  // diagonal: one of its corner pieces lies on (5, 6)
     for (const Case& c : cases) {
         ObjectTable[60001].type = static_cast<std::uint8_t>(c.observer);
         const int piece = c.land ? 372 : 12;
         for (int m = 0; m <= 4; ++m) {
             // A dot (50) and one corner piece on the cell: the dot goes, the corner stays.
             const auto before = static_cast<std::uint16_t>(piece * 100 + m * 10 + 50 + 1);
-            MapObjectLayer[5][5] = before;
-            MarkRadarCell(5, 5, before, 60001);
-            EXPECT_EQ(MapObjectLayer[5][5], piece * 100 + c.after[m] * 10 + 1)
+            MapObjectLayer[5][6] = before;
+            MarkRadarCell(5, 6, before, 60001);
+            EXPECT_EQ(MapObjectLayer[5][6], piece * 100 + c.after[m] * 10 + 1)
                 << "observer " << c.observer << " land " << c.land << " mark " << m;
         }
     }
-    ClearRadarCell(5, 5, MapObjectLayer[5][5], 60001);
-    EXPECT_EQ(MapObjectLayer[5][5], 37201);
-    EXPECT_TRUE(Logged({"cell 37201 5 5"}));
+    ClearRadarCell(5, 6, MapObjectLayer[5][6], 60001);
+    EXPECT_EQ(MapObjectLayer[5][6], 37201);
+    EXPECT_TRUE(Logged({"cell 37201 5 6"}));
 }
 
 TEST_F(SightTest, AScanMarksItsMaskAndOwnUnitsKeepTheMarkInTheirCoveredValue) {
@@ -112,20 +113,20 @@ TEST_F(SightTest, AScanMarksItsMaskAndOwnUnitsKeepTheMarkInTheirCoveredValue) {
 TEST_F(SightTest, AClearingScanRemovesEveryMarkOfItsMaskAndCollectsNothing) {
     Place(60001, 43, 10, 10).shots = 0;
     ScanRadarRange(60001, 1);            // mark 1 over the 3 x 3 around (10, 10)
-    MapObjectLayer[12][9] = 2 * 10 + 1;  // a sonar mark and a corner piece
+    MapObjectLayer[12][9] = 1220;  // a sonar mark
     MapObjectLayer[13][10] = 10;
     Place(60003, 30, 12, 10);            // frigate: the plus shape around (12, 10)
     Place(60201, 43, 13, 10);            // an enemy in its mask, on a marked cell
     Forget();
     ScanRadarRange(60003, 0);
     EXPECT_EQ(MapObjectLayer[11][10], 0);  // the destroyer's mark, inside the frigate's mask
-    EXPECT_EQ(MapObjectLayer[12][9], 1);
+    EXPECT_EQ(MapObjectLayer[12][9], 1200);
     EXPECT_EQ(MapObjectLayer[11][9], 20);  // outside it
     EXPECT_EQ(ObjectTable[60201].covered, 0);
     EXPECT_EQ(ObjectTable[60201].seen, 0);
     EXPECT_EQ(ContactList.Count(), 0);
     EXPECT_EQ(Count("circle 60003"), 0);
-    EXPECT_TRUE(Logged({"cell 1 12 9", "copy 12 9"}));
+    EXPECT_TRUE(Logged({"cell 1200 12 9", "copy 12 9"}));
     EXPECT_TRUE(lines.empty());
 }
 
@@ -170,7 +171,7 @@ TEST_F(SightTest, AComputerAircraftScansAroundItsBaseAndMarksNothing) {
 }
 
 TEST_F(SightTest, ADeadObserverOnlyResetsTheModeAndTheContactFlag) {
-    Place(60001, 43, 5, 5).alive = 0;
+    ObjectTable[60001].type = 43;  // destroyed
     Place(60201, 43, 6, 5);
     GameMode = 2;
     NewContactFlag = 1;
@@ -232,6 +233,7 @@ TEST_F(SightTest, CanFireAtTakesTheDetectionRuleAndTheAttackersMask) {
     EXPECT_TRUE(CanFireAt(60210, 60001));
     EXPECT_FALSE(CanFireAt(60210, 60002));
     // Destroyed and unknown objects cannot be fired at.
+    LeaveCell(60001, 4, 4);
     ObjectTable[60001].X = 0;
     ObjectTable[60001].Y = 0;
     EXPECT_FALSE(CanFireAt(60210, 60001));
