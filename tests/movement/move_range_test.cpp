@@ -47,6 +47,30 @@ TEST_F(ReachTest, OpenSeaFillsTheSquareOfTheRangeButNotTheStart) {
     EXPECT_BOARD_OK();
 }
 
+TEST_F(ReachTest, ShowingAndHidingRestoresEveryValue) {
+    // Radar marks, a region tile, a grid mark, a coast, corner pieces of a hidden and of a
+    // drawn diagonal ship, a hidden computer unit and one of the slots every unit passes.
+    MapObjectLayer[12][12] = 11;    // radar mark 1, a corner count of 1 is set below
+    MapObjectLayer[13][12] = 1220;  // region tile, sonar mark
+    MapObjectLayer[14][10] = 4100;  // grid mark
+    Land(16, 8, 17, 12);
+    MapObjectLayer[12][12] = 10;
+    Place(Computer(1), kCruiser, 10, 14, 7);
+    Place(Player(2), kCruiser, 14, 15, 1);
+    Place(Computer(2), kSubmarine, 12, 9);
+    Place(Player(91), kDestroyer, 9, 11);
+    const std::uint16_t ship = Place(Player(1), kDestroyer, 12, 11);
+    const MapLayer map = MapObjectLayer;
+    const ObjectTableType objects = ObjectTable;
+    ShowReach(ship, true);
+    EXPECT_EQ(Obj(Computer(2)).covered, DotValue);
+    EXPECT_EQ(DecodeCell(13, 12).dot, 1);
+    ShowReach(ship, false);
+    EXPECT_EQ(MapObjectLayer, map);
+    EXPECT_EQ(ObjectTable, objects);
+    EXPECT_BOARD_OK();
+}
+
 TEST_F(ReachTest, LandStopsShipsButNotAircraft) {
     Land(17, 1, 17, 30);
     MapObjectLayer[17][15] = 0;  // a gap in the coast
