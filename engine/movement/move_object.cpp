@@ -3,6 +3,7 @@
 #include "engine/movement/move_range.h"
 #include "engine/movement/path_search.h"
 #include "engine/movement/unit_selection.h"
+#include "engine/combat/sight.h"
 #include "engine/opponent/mission_end.h"
 #include "engine/opponent/ports.h"
 #include "platform/app.h"
@@ -41,6 +42,7 @@ void FlyComputerAircraft(std::uint16_t object) {
         hooks::CopyCellToView(o.X, o.Y);
         hooks::Delay(900);
     }
+    ScanRadarRange(object, 1);
     if (wasSeen) {
         o.seen = 1;
         hooks::DrawObject(object);
@@ -105,6 +107,8 @@ void MoveObject(std::uint16_t object) {
     }
 
     const bool scans = ScansAfterMove(object);
+    if (scans) ScanRadarRange(object, 1);
+    // The forced fire waits for the player; the mission may have been left meanwhile.
     if (!PlayGoesOn(serial)) return;
     if (player) {
         hooks::Delay(200);

@@ -4,6 +4,8 @@
 
 #include "engine/movement/move_range.h"
 #include "engine/movement/unit_selection.h"
+#include "engine/combat/last_seen.h"
+#include "engine/combat/sight.h"
 #include "engine/opponent/computer_turn.h"
 #include "engine/opponent/mission_end.h"
 #include "engine/opponent/zones.h"
@@ -135,11 +137,13 @@ void EndPlayerPhase() {
     for (int i = 1; i <= PlayerSlotCount; ++i) {
         ObjectRecord& o = ObjectTable[Slot(i)];
         if (o.alive != 1) continue;
+        ScanRadarRange(Slot(i), 0);
         o.shots = UnitType(o.type).shots;
         o.attackKinds = 0;
         o.artilleryHit = 0;
     }
     ReturnAircraft();
+    HideEnemyShips();
 
     label = {"START OF ENEMY PHASE", colors::kRed, colors::kYellow, true};
     label.Show();

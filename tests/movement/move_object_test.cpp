@@ -46,11 +46,13 @@ TEST_F(MoveTest, CruiserSternFollowsItsBow) {
     EXPECT_EQ(MapObjectLayer[9][5], 0);
     EXPECT_BOARD_OK();
     // Its sound, a pause between steps (two for three steps), the pause after the move, and
-    // the range circle of the scan taken off again.
+    // the range circle that the scan drew, drawn again to take it off.
     EXPECT_EQ(Count("effect 50"), 1);
     EXPECT_EQ(Count("delay 18"), 2);
     EXPECT_EQ(Count("delay 200"), 1);
-    EXPECT_EQ(Count("circle 60001"), 1);
+    EXPECT_EQ(Count("circle 60001"), 2);
+    EXPECT_EQ(RangeCircleShown, 0);
+    EXPECT_EQ(DecodeCell(14, 5).radarMark, 1);
     // The next unit is selected, and the only dots left are its own.
     EXPECT_EQ(MarkedObject, Player(9));
     ShowReach(Player(9), false);
@@ -101,7 +103,7 @@ TEST_F(MoveTest, UnitsThatDoNotMove) {
     MarkedObject = boxed;
     Order(boxed, 13, 20);
     EXPECT_EQ(Obj(boxed).X, 10);
-    EXPECT_EQ(Count("circle 60001"), 1);  // still scans
+    EXPECT_EQ(Count("circle 60001"), 2);  // still scans
     EXPECT_EQ(MarkedObject, Player(9));
     EXPECT_BOARD_OK();
 }
@@ -115,7 +117,7 @@ TEST_F(MoveTest, StandScansAndSelectsTheNextUnitWithoutSteps) {
     Order(ship, 10, 10);
     EXPECT_EQ(DecodeCell(11, 11).dot, 0);
     EXPECT_EQ(Count("effect 40"), 0);
-    EXPECT_EQ(Count("circle 60001"), 1);
+    EXPECT_EQ(Count("circle 60001"), 2);
     EXPECT_EQ(MarkedObject, Player(9));
 }
 
@@ -177,8 +179,16 @@ TEST_F(MoveTest, ShipSailsFromUnderALandedAircraft) {
 
 TEST_F(MoveTest, LastUnitsMoveEndsThePhaseInsideTheCall) {
     const std::uint16_t ship = Place(Player(1), kDestroyer, 10, 10);
+    const std::uint16_t plane = Place(Player(2), kFighter, 20, 20);
+    Order(plane, 25, 20);
+    ASSERT_EQ(DecodeCell(26, 20).radarMark, 1);
     MarkedObject = ship;
     Order(ship, 12, 10);
+    // The radar marks are gone, the aircraft's around where it flew to, and it is home.
+    for (int x = 1; x <= MapWidth; ++x) {
+        for (int y = 1; y <= MapHeight; ++y) ASSERT_EQ(DecodeCell(x, y).radarMark, 0) << x << "," << y;
+    }
+    EXPECT_EQ(Obj(plane).X, 20);
     EXPECT_EQ(GameTime, 2);
     EXPECT_EQ(Count("message 1"), 1);
     EXPECT_EQ(Obj(ship).acted, 0);
@@ -204,7 +214,8 @@ TEST_F(MoveTest, LeavingTheMissionDuringAMoveUnwinds) {
     MarkedObject = ship;
     Hooks().playEffect = [](std::uint8_t) { ++MissionSerial; };  // the mission is left meanwhile
     Order(ship, 12, 10);
-    EXPECT_EQ(Count("circle 60001"), 0);
+    EXPECT_EQ(Count("circle 60001"), 1);  // the scan's; nothing after it
+    EXPECT_EQ(Count("delay 200"), 0);
     EXPECT_EQ(MarkedObject, ship);
     EXPECT_EQ(Obj(Player(9)).selected, 0);
 }

@@ -16,6 +16,7 @@
 #include "state/map_layers.h"
 #include "state/objects.h"
 #include "state/placement.h"
+#include "state/range_masks.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
 
@@ -52,6 +53,7 @@ protected:
         MapHeight = static_cast<std::uint8_t>(side_);
         ClearMapLayers();
         for (auto& column : MapObjectLayer) column.Fill(0);
+        InitRangeMasks();
         GFINALE = 1;
         GameMode = 1;
         ViewX = 0;
