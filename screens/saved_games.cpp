@@ -63,74 +63,65 @@ struct Record {
 constexpr std::array<int, 12> LossByteAt = {2, 3, 23, 29, 40, 42, 50, 36, 37, 53, 54, 22};
 constexpr bool LossByteIsWord(int k) { return k >= 4 && k <= 6; }
 
+// The object fields of a record by offset, for both directions; the number (0), the name (6)
+// and the covered value (40) are handled by the callers.
+template <class O, class F>
+void ObjectFields(O& o, F&& field) {
+    field(2, o.X);
+    field(3, o.Y);
+    field(4, o.heading);
+    field(5, o.classGroup);
+    field(22, o.aiState);
+    field(23, o.X2);
+    field(24, o.Y2);
+    field(25, o.seen);
+    field(28, o.X3);
+    field(29, o.Y3);
+    field(30, o.zone);
+    field(31, o.sector);
+    field(32, o.rail);
+    field(33, o.group);
+    field(34, o.moveRange);
+    field(35, o.rangeClass);
+    field(36, o.armour);
+    field(37, o.shots);
+    field(38, o.type);
+    field(42, o.iconRow);
+    field(46, o.selected);
+    field(47, o.acted);
+    field(48, o.legCount);
+    field(50, o.drawnUnder);
+    field(52, o.alive);
+    field(53, o.attackKinds);
+    field(54, o.artilleryHit);
+}
+
 Record ObjectToRecord(std::uint16_t number, const ObjectRecord& o) {
     Record r;
     r.Put16(0, number);
-    r.Put8(2, o.X);
-    r.Put8(3, o.Y);
-    r.Put8(4, o.heading);
-    r.Put8(5, o.classGroup);
     r.PutStr(6, o.name);
-    r.Put8(22, o.aiState);
-    r.Put8(23, o.X2);
-    r.Put8(24, o.Y2);
-    r.Put8(25, o.seen);
-    r.Put8(28, o.X3);
-    r.Put8(29, o.Y3);
-    r.Put8(30, o.zone);
-    r.Put8(31, o.sector);
-    r.Put8(32, o.rail);
-    r.Put8(33, o.group);
-    r.Put8(34, o.moveRange);
-    r.Put8(35, o.rangeClass);
-    r.Put8(36, o.armour);
-    r.Put8(37, o.shots);
-    r.Put8(38, o.type);
+    ObjectFields(o, [&r](int at, const auto& v) {
+        if constexpr (sizeof(v) == 1)
+            r.Put8(at, v);
+        else
+            r.Put16(at, v);
+    });
     const std::uint16_t cover = LastSeenCoverCode(number);
     r.Put16(40, cover != NoMarkerCover ? cover : o.covered);
-    r.Put16(42, o.iconRow);
-    r.Put8(46, o.selected);
-    r.Put8(47, o.acted);
-    r.Put8(48, o.legCount);
-    r.Put16(50, o.drawnUnder);
-    r.Put8(52, o.alive);
-    r.Put8(53, o.attackKinds);
-    r.Put8(54, o.artilleryHit);
     return r;
 }
 
 ObjectRecord RecordToObject(const Record& r) {
     ObjectRecord o;
     o.number = r.Get16(0);
-    o.X = r.Get8(2);
-    o.Y = r.Get8(3);
-    o.heading = r.Get8(4);
-    o.classGroup = r.Get8(5);
     o.name = r.GetStr<15>(6);
-    o.aiState = r.Get8(22);
-    o.X2 = r.Get8(23);
-    o.Y2 = r.Get8(24);
-    o.seen = r.Get8(25);
-    o.X3 = r.Get8(28);
-    o.Y3 = r.Get8(29);
-    o.zone = r.Get8(30);
-    o.sector = r.Get8(31);
-    o.rail = r.Get8(32);
-    o.group = r.Get8(33);
-    o.moveRange = r.Get8(34);
-    o.rangeClass = r.Get8(35);
-    o.armour = r.Get8(36);
-    o.shots = r.Get8(37);
-    o.type = r.Get8(38);
+    ObjectFields(o, [&r](int at, auto& v) {
+        if constexpr (sizeof(v) == 1)
+            v = r.Get8(at);
+        else
+            v = r.Get16(at);
+    });
     o.covered = r.Get16(40);
-    o.iconRow = r.Get16(42);
-    o.selected = r.Get8(46);
-    o.acted = r.Get8(47);
-    o.legCount = r.Get8(48);
-    o.drawnUnder = r.Get16(50);
-    o.alive = r.Get8(52);
-    o.attackKinds = r.Get8(53);
-    o.artilleryHit = r.Get8(54);
     return o;
 }
 
