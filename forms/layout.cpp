@@ -29,20 +29,22 @@ std::unique_ptr<platform::Control> Make(Kind kind, platform::Control* parent) {
     throw std::logic_error("unknown component kind");
 }
 
+platform::Font ToFont(const FontSpec& spec) {
+    platform::Font f;
+    f.name = spec.name;
+    f.pixels = spec.pixels;
+    f.bold = spec.bold;
+    f.italic = spec.italic;
+    f.underline = spec.underline;
+    f.color = spec.color;
+    return f;
+}
+
 void Apply(platform::Control& c, const Component& row) {
     using namespace platform;
     c.SetName(row.name);
     if (row.color != kParentColor) c.SetColor(row.color);
-    if (row.font.name) {
-        Font f;
-        f.name = row.font.name;
-        f.pixels = row.font.pixels;
-        f.bold = row.font.bold;
-        f.italic = row.font.italic;
-        f.underline = row.font.underline;
-        f.color = row.font.color;
-        c.SetFont(f);
-    }
+    if (row.font.name) c.SetFont(ToFont(row.font));
     const unsigned o = row.options;
     if (auto* l = dynamic_cast<Label*>(&c)) {
         if (o & kTransparent) l->SetTransparent(true);
@@ -88,6 +90,24 @@ void Apply(platform::Control& c, const Component& row) {
 }
 
 }  // namespace
+
+Layout::Layout(platform::Form& form, const FormLayout& layout) {
+    const FormSpec& f = layout.form;
+    form.SetCaption(f.caption ? f.caption : "");
+    form.SetColor(f.color);
+    if (f.font.name) form.SetFont(ToFont(f.font));
+    if (f.maximised)
+        form.SetMaximised(true);
+    else
+        form.SetCentred(f.width, f.height);
+    form.SetKeyPreview(f.keyPreview);
+    if (f.hint && *f.hint) {
+        form.SetHint(f.hint);
+        form.SetShowHint(true);
+    }
+    Build(form, layout.components);
+    if (layout.finish) layout.finish(*this);
+}
 
 Layout::~Layout() {
     // Children before their parents: the reverse of the building order.

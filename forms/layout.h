@@ -81,11 +81,35 @@ struct Component {
     const char* parent = nullptr;  // the name of a row above; none: the form
 };
 
+// The window itself: caption, colour, font, and either the whole 800 x 600 screen or a client
+// area of its own centred on it.
+struct FormSpec {
+    const char* caption = "";
+    platform::Color color = platform::colors::kSilver;
+    FontSpec font = {};
+    bool maximised = true;
+    int width = 0, height = 0;  // when not maximised
+    bool keyPreview = false;
+    const char* hint = "";
+};
+
+class Layout;
+
+// A window's whole layout: the window, its table, and the properties of its components that a
+// row does not hold (grid sizes, shape pens), set once after the rows are built.
+struct FormLayout {
+    FormSpec form;
+    std::span<const Component> components;
+    void (*finish)(Layout&) = nullptr;
+};
+
 // The controls built from a table, reached by name. Owns them; it must be destroyed before
 // the form (a member of the form's class is).
 class Layout {
 public:
     Layout() = default;
+    // Sets the window up and builds its table.
+    Layout(platform::Form& form, const FormLayout& layout);
     Layout(const Layout&) = delete;
     Layout& operator=(const Layout&) = delete;
     ~Layout();

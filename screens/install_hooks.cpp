@@ -2,10 +2,12 @@
 
 #include "engine/movement/move_range.h"
 #include "screens/end_screen.h"
+#include "screens/headquarters.h"
 #include "view/map_views.h"
 
 void InstallAllHooks() {
     InstallMapDrawingHooks();
     InstallMovementHooks();
     InstallEndScreenHooks();
+    InstallHeadquartersHooks();
 }

@@ -16,7 +16,7 @@
 #include "state/map_layers.h"
 #include "state/objects.h"
 #include "state/unit_types.h"
-#include "tests/view/synthetic_sheets.h"
+#include "tests/support/synthetic_sheets.h"
 #include "view/map_views.h"
 #include "view/sprite_sheets.h"
 

@@ -1,0 +1,32 @@
+// Small drawing steps the screens share: filled boxes, fonts sized by the font factor, shadowed
+// texts, pictures from the game folder, and unit icons composed in the one-cell bitmap.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "platform/widgets.h"
+
+namespace screen {
+
+// A rectangle outlined and filled in one colour.
+void Box(platform::Canvas& c, platform::Color color, int x1, int y1, int x2, int y2);
+
+// Font `name` of ScaledPoints(size) points.
+void UseFont(platform::Canvas& c, const char* name, int size, bool bold, platform::Color color);
+
+// The text in `dark` at (x + 1, y + 1), then in `own` at (x, y); the font's colour ends as `own`.
+void Shadowed(platform::Canvas& c, int x, int y, std::string_view text, platform::Color dark,
+              platform::Color own);
+
+// A picture of the game folder drawn at (x, y).
+void DrawPicture(platform::Canvas& c, int x, int y, std::string_view gamePath);
+
+// UnitIconList image `icon` on a blue cell composed in CellBitmap, stretched into `dest`.
+void DrawIconThumbnail(platform::Canvas& c, int icon, const platform::Rect& dest);
+
+// The flag of a nation (1 to 4) in a window's flag image. Drawn only when the image does not
+// show it yet: a picture drawn during its window's paint would ask for another paint.
+void ShowFlag(platform::Image& image, int nation);
+
+}  // namespace screen
