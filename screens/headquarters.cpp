@@ -42,6 +42,19 @@ void ShowOverview(std::uint8_t mode) {
 
 }  // namespace
 
+std::string ObjectiveLine() {
+    const ObjectiveRecord& objective = MissionObjectives[1];
+    if (objective.type == ObjectiveEscort)
+        return "MISSION OBJECTIVE: Safely escorted ships: " + std::to_string(objective.progress);
+    if (objective.type == ObjectiveDestroyAll) {
+        int n = 0;
+        for (int i = 1; i <= ComputerSlotCount; ++i)
+            if (ObjectTable[ComputerObjectBase + i].alive) ++n;
+        return "TOTAL ACTIVE ENEMY UNITS: " + std::to_string(n);
+    }
+    return {};
+}
+
 TF95_HQ::TF95_HQ() : layout_(*this, forms::HeadquartersLayout()) {
     OnPaint = [this](Control&) { FormPaint(); };
     btBUY.OnClick = [this](Control&) { btBUYClick(); };
@@ -65,19 +78,12 @@ void TF95_HQ::DrawOrderOfBattle() {
     platform::Canvas& c = Canvas();
     c.SetFont(Font());
     c.GetBrush().style = platform::BrushStyle::kClear;
-    const ObjectiveRecord& objective = MissionObjectives[1];
-    if (objective.type == ObjectiveEscort) {
-        c.GetFont().SetSize(ScaledPoints(10));
+    if (const std::string line = ObjectiveLine(); !line.empty()) {
+        const bool escort = MissionObjectives[1].type == ObjectiveEscort;
+        if (!escort) c.GetFont().bold = true;
+        c.GetFont().SetSize(ScaledPoints(escort ? 10 : 11));
         c.SetPen({kBlack, 1});
-        Shadowed(c, 179, 25, "MISSION OBJECTIVE: Safely escorted ships: " + std::to_string(objective.progress),
-                 kYellow, kBlack);
-    } else if (objective.type == ObjectiveDestroyAll) {
-        int n = 0;
-        for (int i = 1; i <= ComputerSlotCount; ++i)
-            if (ObjectTable[ComputerObjectBase + i].alive) ++n;
-        c.GetFont().bold = true;
-        c.GetFont().SetSize(ScaledPoints(11));
-        Shadowed(c, 179, 25, "TOTAL ACTIVE ENEMY UNITS: " + std::to_string(n), kYellow, kBlack);
+        Shadowed(c, 179, 25, line, kYellow, kBlack);
     }
     c.GetFont().bold = false;
     c.GetFont().SetSize(ScaledPoints(9));

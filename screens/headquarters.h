@@ -3,6 +3,8 @@
 // ways to the purchase screen, the introduction, the overviews, the tutorial, the help page,
 // back to the game, out of the mission or out of the program.
 #pragma once
+#include <string>
+
 #include "forms/layout.h"
 #include "platform/widgets.h"
 
@@ -43,6 +45,10 @@ public:
 };
 
 TF95_HQ& F95_HQ();
+
+// The objective line over the list: the escorted ships of an escort mission, the enemy units
+// left (port artillery included) when all are to be destroyed; empty for other objectives.
+std::string ObjectiveLine();
 
 constexpr const char* QuitMissionQuestion = "Are you sure you want to quit the mission?";
 constexpr const char* QuitGameQuestion = "Are you sure you want to quit the game?";

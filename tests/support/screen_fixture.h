@@ -1,4 +1,4 @@
-// Screens over a clean game state: the headless backend with a scripted clock, synthetic
+// Screens over a clean game state: the headless backend with a scripted clock (UiTest), synthetic
 // sprite sheets and plain pictures in a scratch game folder, a main window standing in the
 // menu's place, and the sounds, message boxes and message-window kinds the game asked for.
 #pragma once
@@ -23,10 +23,11 @@
 #include "state/objects.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
+#include "tests/platform/ui_fixture.h"
 #include "tests/support/synthetic_sheets.h"
 #include "view/sprite_sheets.h"
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public platform::UiTest {
 protected:
     // The plain colours of the screens' pictures.
     static constexpr platform::Color kPictureColour = platform::Rgb(200, 180, 140);
@@ -50,8 +51,7 @@ protected:
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(Dir()); }
 
-    ScreenTest() : scoped_(clock_) {
-        platform::App().Reset();
+    ScreenTest() {
         platform::App().SetMainForm(&menu);
         InitUnitTypes();
         GameType = 0;
@@ -65,16 +65,15 @@ protected:
         ComputerNation = 2;
         FontScale = 1.0;
         LoadedGame = 0;
+        GameOver = 0;
+        MissionResult = 0;
         Hooks().playEffect = [this](std::uint8_t code) { effects.push_back(code); };
         Hooks().showMessage = [this](std::string_view text) { boxes.emplace_back(text); };
         Hooks().showMessageWindow = [this] { kinds.push_back(MessageCode); };
         menu.SetMaximised(true);
         menu.Show();
     }
-    ~ScreenTest() override {
-        ResetHooks();
-        platform::App().Reset();
-    }
+    ~ScreenTest() override { ResetHooks(); }
 
     static std::filesystem::path& Dir() {
         static std::filesystem::path dir;
@@ -117,9 +116,6 @@ protected:
         return icon ? icon->Pixel(20, 20) : platform::kNoColor;
     }
 
-    platform::ScriptedClock clock_{1000, 1};
-    platform::ScopedClock scoped_;
-    platform::HeadlessBackend backend{&clock_};
     platform::Form menu;
     std::vector<int> effects;
     std::vector<std::string> boxes;
