@@ -167,7 +167,10 @@ struct ObjectNumberList {
 constexpr int MaxContacts = 20;
 constexpr int MaxHunted = 30;
 inline ObjectNumberList<MaxContacts> ContactList;  // found by the sight scan in progress
-inline ObjectNumberList<MaxHunted> HuntList;       // the player's objects sighted this computer turn
+// The player's objects sighted this computer turn. A destroyed unit's slot becomes 0 and the
+// count falls, so the slots can have gaps: read all 30 and skip the zeros (Count() and
+// Contains() see only the first `count` slots); a new sighting takes the first free slot.
+inline ObjectNumberList<MaxHunted> HuntList;
 
 // Last-seen markers: entry 0's x holds the count, entries 1 to 29 the markers.
 struct LastSeenMarker {
