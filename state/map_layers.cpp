@@ -49,17 +49,10 @@ CornerPiecesRecord DecodeOverlayWord(std::uint16_t w) {
     return r;
 }
 
-namespace {
-
-// An object number of the table; the map holds no other values of 60000 and more.
-bool IsTableObject(std::uint16_t v) { return v >= FirstObject && v <= LastObject; }
-
-}  // namespace
-
 std::uint16_t& TerrainWord(int x, int y) {
     std::uint16_t* word = &MapObjectLayer[x][y];
     // A chain is at most as long as the table; a longer one would be a loop.
-    for (int n = 0; IsTableObject(*word) && n <= LastObject - FirstObject; ++n) {
+    for (int n = 0; InObjectTable(*word) && n <= LastObject - FirstObject; ++n) {
         word = &ObjectTable[*word].covered;
     }
     return *word;
@@ -72,13 +65,13 @@ void LeaveCell(std::uint16_t object, int x, int y) {
     std::uint16_t& top = MapObjectLayer[x][y];
     if (top == object) {
         top = covered;
-        if (IsTableObject(covered)) hooks::DrawObject(covered);
+        if (InObjectTable(covered)) hooks::DrawObject(covered);
         else hooks::DrawCell(covered, x, y);
         hooks::CopyCellToView(x, y);
         return;
     }
     std::uint16_t above = top;
-    for (int n = 0; IsTableObject(above) && n <= LastObject - FirstObject; ++n) {
+    for (int n = 0; InObjectTable(above) && n <= LastObject - FirstObject; ++n) {
         ObjectRecord& o = ObjectTable[above];
         if (o.covered == object) {
             o.covered = covered;

@@ -96,3 +96,8 @@ constexpr bool IsSternNumber(long long number) {
 
 // Map values of 60000 and more are object numbers.
 constexpr bool IsObjectValue(long long value) { return value >= 60000; }
+// A number of ObjectTable, 60001 to 60400.
+constexpr bool InObjectTable(long long number) { return number >= FirstObject && number <= LastObject; }
+
+// Headings 1, 3, 5 and 7: a two-cell ship lying so has corner pieces beside its joint.
+constexpr bool IsDiagonalHeading(int heading) { return heading % 2 == 1; }

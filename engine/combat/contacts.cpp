@@ -15,10 +15,6 @@
 
 namespace {
 
-bool IsTableObject(long long n) { return n >= FirstObject && n <= LastObject; }
-
-bool IsDiagonal(int heading) { return heading % 2 == 1; }
-
 // A contact that has not been destroyed or taken off the map meanwhile.
 bool StillOnMap(std::uint16_t contact) {
     const ObjectRecord& o = ObjectTable[contact];
@@ -92,7 +88,7 @@ void RevealContact(std::uint16_t object) {
         const std::uint16_t stern = static_cast<std::uint16_t>(object + SternOffset);
         ObjectTable[stern].seen = 1;
         DrawAndCopy(stern);
-        if (IsDiagonal(o.heading)) UpdateDiagonalHull(object, 0);
+        if (IsDiagonalHeading(o.heading)) UpdateDiagonalHull(object, 0);
     }
     hooks::DrawRangeCircle(MarkedObject);  // back on
     hooks::InsertReportLine(0, "New contact: " + UnitLabel(object));
@@ -148,10 +144,8 @@ void AddContactsToHuntList() {
 bool PlayerShootsAt(int column, int row) {
     if (GameMode != 2 || !OnMap(column, row)) return false;
     const std::uint16_t v = MapObjectLayer[column][row];
-    const bool enemy = v > ComputerObjectBase && v <= LastObject;
-    const bool fixed = v >= PlayerObjectBase + 91 && v <= PlayerObjectBase + 99;
-    if (!enemy && !fixed) return false;
-    if (ObjectTable[v].seen != 1 || !IsTableObject(MarkedObject) || !CanFireAt(MarkedObject, v)) {
+    if (!IsPlayerTarget(v)) return false;
+    if (ObjectTable[v].seen != 1 || !InObjectTable(MarkedObject) || !CanFireAt(MarkedObject, v)) {
         return false;
     }
     FireShot(MarkedObject, v);

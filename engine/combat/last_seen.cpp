@@ -8,8 +8,6 @@
 
 namespace {
 
-bool IsTableObject(long long n) { return n >= FirstObject && n <= LastObject; }
-
 struct MarkerRow {
     int type;
     int piece;
@@ -25,7 +23,7 @@ constexpr MarkerRow kMarkers[] = {
 // Redraws what cell (x, y) shows: the object standing there, or its terrain value.
 void RedrawCell(int x, int y) {
     const std::uint16_t v = MapObjectLayer[x][y];
-    if (IsTableObject(v)) hooks::DrawObject(v);
+    if (InObjectTable(v)) hooks::DrawObject(v);
     else hooks::DrawCell(v, x, y);
     hooks::CopyCellToView(x, y);
 }
@@ -66,7 +64,7 @@ void HideEnemyShips() {
             ObjectRecord& s = ObjectTable[stern];
             s.seen = 0;
             if (OnMap(s.X, s.Y)) RedrawHidden(stern);
-            if (o.heading % 2 == 1) UpdateDiagonalHull(object, 0);
+            if (IsDiagonalHeading(o.heading)) UpdateDiagonalHull(object, 0);
         }
     }
 }

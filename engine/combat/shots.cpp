@@ -13,8 +13,6 @@
 
 namespace {
 
-bool IsDiagonal(int heading) { return heading % 2 == 1; }
-
 // Sounds of the shots: a hit plays the firer's type + 100, a sinking this code.
 constexpr std::uint8_t SinkingSound = 250;
 
@@ -150,7 +148,7 @@ void DestroyObject(std::uint16_t object) {
     }
     hooks::DrawUnitCard(object, false);
     const bool twoCell = IsTwoCellType(o.type) && object + SternOffset <= LastObject;
-    if (twoCell && IsDiagonal(o.heading)) UpdateDiagonalHull(object, 1);
+    if (twoCell && IsDiagonalHeading(o.heading)) UpdateDiagonalHull(object, 1);
     if (object < ComputerObjectBase) ForgetHunted(object);
 
     TakeOffMap(object);

@@ -10,17 +10,9 @@
 
 namespace {
 
-bool IsTableObject(long long n) { return n >= FirstObject && n <= LastObject; }
-
-// The player's side of the table, the fixed objects 60091 to 60099 included.
-bool IsPlayerSideNumber(long long n) { return n > PlayerObjectBase && n < ComputerObjectBase; }
-bool IsFixedObject(long long n) { return n >= PlayerObjectBase + 91 && n <= PlayerObjectBase + 99; }
-
-// What the computer's units look for, and what the player's units look for.
-bool IsComputerQuarry(std::uint16_t v) { return IsPlayerSideNumber(v); }
-bool IsPlayerQuarry(std::uint16_t v) {
-    return (v > ComputerObjectBase && v <= LastObject) || IsFixedObject(v);
-}
+// The player's side of the table, the fixed objects 60091 to 60099 included: what the
+// computer's units look for.
+bool IsComputerQuarry(long long n) { return n > PlayerObjectBase && n < ComputerObjectBase; }
 
 // The radar mark a scan leaves on a cell that carries mark `m`.
 int NewMark(int m, bool land, int observerType) {
@@ -32,7 +24,7 @@ int NewMark(int m, bool land, int observerType) {
 // Stores a cell's new terrain value: into the object (or stack) standing there, which is then
 // redrawn, or into the map, drawn as a cell.
 void StoreCellValue(int column, int row, std::uint16_t value, std::uint16_t newValue) {
-    if (IsTableObject(value)) {
+    if (InObjectTable(value)) {
         TerrainWord(column, row) = newValue;
         hooks::DrawObject(value);
     } else {
@@ -43,10 +35,14 @@ void StoreCellValue(int column, int row, std::uint16_t value, std::uint16_t newV
 
 // The terrain value under a map value at (column, row).
 std::uint16_t TerrainUnder(int column, int row, std::uint16_t value) {
-    return IsTableObject(value) ? TerrainWord(column, row) : value;
+    return InObjectTable(value) ? TerrainWord(column, row) : value;
 }
 
 }  // namespace
+
+bool IsPlayerTarget(std::uint16_t v) {
+    return (v > ComputerObjectBase && v <= LastObject) || (v >= PlayerObjectBase + 91 && v <= PlayerObjectBase + 99);
+}
 
 bool DetectionAllows(int observerType, int targetType) {
     if (IsSubmarineType(targetType)) return SonarTypes.Contains(observerType);
@@ -81,7 +77,7 @@ void ScanRadarRange(std::uint16_t observer, int mark) {
             if (computer) {
                 if (IsComputerQuarry(v)) AddContact(observer, v);
             } else if (mark == 1) {
-                if (IsPlayerQuarry(v)) AddContact(observer, v);
+                if (IsPlayerTarget(v)) AddContact(observer, v);
                 MarkRadarCell(x, y, v, observer);
                 hooks::CopyCellToView(x, y);
             } else {
@@ -122,7 +118,7 @@ void ClearRadarCell(int column, int row, std::uint16_t value, std::uint16_t /*ob
 }
 
 bool CanFireAt(std::uint16_t attacker, std::uint16_t target) {
-    if (!IsTableObject(attacker) || !IsTableObject(target)) return false;
+    if (!InObjectTable(attacker) || !InObjectTable(target)) return false;
     const ObjectRecord& a = ObjectTable[attacker];
     const ObjectRecord& t = ObjectTable[target];
     if (!DetectionAllows(a.type, t.type)) return false;

@@ -3,6 +3,10 @@
 #pragma once
 #include <cstdint>
 
+// What the player's units sight and fire at: the computer's objects (bows and sterns) and the
+// fixed objects 60091 to 60099.
+bool IsPlayerTarget(std::uint16_t number);
+
 // Whether a unit of type `observerType` may detect and attack one of type `targetType`.
 bool DetectionAllows(int observerType, int targetType);
 

@@ -16,6 +16,7 @@
 #include "state/hooks.h"
 #include "state/map_layers.h"
 #include "state/objects.h"
+#include "state/placement.h"
 #include "state/range_masks.h"
 #include "state/unit_types.h"
 #include "tests/state/state_fixture.h"
@@ -64,39 +65,28 @@ protected:
 
     // A living object of `type` at (x, y) heading `heading`, with the type's armour, shots and
     // range class, covering the map value there; a two-cell ship gets its stern behind it.
+    // Seen: the player's always, the computer's when `seen` is 1.
     ObjectRecord& Place(std::uint16_t number, int type, int x, int y, int heading = 0, int seen = -1) {
         const UnitTypeRecord& t = UnitType(type);
         ObjectRecord& o = ObjectTable[number];
         o.type = static_cast<std::uint8_t>(type);
-        o.heading = static_cast<std::uint8_t>(heading);
         o.armour = t.armour;
         o.shots = t.shots;
         o.rangeClass = t.rangeClass;
         o.classGroup = t.classGroup;
         o.iconRow = t.iconRow;
         o.alive = 1;
-        o.seen = static_cast<std::uint8_t>(seen >= 0 ? seen : (number < ComputerObjectBase ? 1 : 0));
         o.name = "  Name" + std::to_string(number % 1000) + " ";
-        Stand(number, x, y);
+        PutObjectOnMap(number, x, y, 0, heading);
+        if (seen >= 0) o.seen = static_cast<std::uint8_t>(seen);
         if (IsTwoCellType(type)) {
-            ObjectRecord& s = ObjectTable[number + SternOffset];
-            s.type = o.type;
-            s.heading = o.heading;
-            s.seen = o.seen;
-            s.iconRow = static_cast<std::uint16_t>(o.iconRow + 1);
+            const auto stern = static_cast<std::uint16_t>(number + SternOffset);
             const CellPos p = SternCellOf(heading, x, y);
-            Stand(static_cast<std::uint16_t>(number + SternOffset), p.x, p.y);
+            PutObjectOnMap(stern, p.x, p.y, 0, heading);
+            ObjectTable[stern].seen = o.seen;
             if (heading % 2 == 1) UpdateDiagonalHull(number, 0);
         }
         return o;
-    }
-
-    static void Stand(std::uint16_t number, int x, int y) {
-        ObjectRecord& o = ObjectTable[number];
-        o.X = static_cast<std::uint8_t>(x);
-        o.Y = static_cast<std::uint8_t>(y);
-        o.covered = MapObjectLayer[x][y];
-        MapObjectLayer[x][y] = number;
     }
 
     // Whether `want` appears in the calls in this order (other calls between are allowed).

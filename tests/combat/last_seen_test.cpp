@@ -2,6 +2,7 @@
 
 #include "engine/combat/last_seen.h"
 #include "state/map_layers.h"
+#include "state/placement.h"
 #include "tests/combat/combat_fixture.h"
 
 class LastSeenTest : public CombatTest {
@@ -13,7 +14,7 @@ protected:
     // A move of one cell as the enemy phase makes it.
     static void StepAway(std::uint16_t number, int fx, int fy, int tx, int ty) {
         LeaveCell(number, fx, fy);
-        Stand(number, tx, ty);
+        PutObjectOnMap(number, tx, ty, 0, ObjectTable[number].heading);
     }
 };
 
