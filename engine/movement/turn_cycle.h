@@ -7,15 +7,16 @@
 // window state, then StartPlayerTurn.
 void StartMissionPlay();
 
-// Counts the turn, frees the player's living units to act, selects the first one and shows
-// the turn message.
+// Counts the turn, frees the player's living units to act, selects the first one on the map
+// and shows the turn message. Does nothing once GameOver is set or the program is ending.
 void StartPlayerTurn();
 
 // Called by SelectNextUnit when no player unit is left to act: phase texts, radar marks
 // cleared, shots refilled, aircraft home, enemy ships hidden, the computer's turn, the
-// end-of-turn checks, then FinishMission or the next StartPlayerTurn.
+// end-of-turn checks, then FinishMission or the next StartPlayerTurn. A mission finished or
+// left meanwhile (or the program ending) stops it where it is.
 void EndPlayerPhase();
 
 // After a load: the corner pieces of every living diagonal two-cell ship, which a saved game
-// does not store.
+// does not store. The play window's first paint after a load calls it and clears JustLoaded.
 void RestoreDiagonalHulls();

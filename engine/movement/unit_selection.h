@@ -4,7 +4,9 @@
 #include <cstdint>
 
 // After every player action: the nearest unit that has not acted, in rings around the last
-// one and within the view first; without one, the end of the player phase.
+// one and within the view first; without one, the end of the player phase. Units not on the
+// map (aircraft waiting to be placed) are never selected. Does nothing once GameOver is set or
+// the program is ending.
 void SelectNextUnit();
 // Removes the selection of MarkedObject (object 0: nothing).
 void DeselectUnit();
