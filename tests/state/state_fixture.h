@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/clock.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -37,7 +39,8 @@ protected:
         if (tempDir_.empty()) {
             const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
             tempDir_ = std::filesystem::temp_directory_path() /
-                       (std::string("broadside_state_") + info->test_suite_name() + "_" + info->name());
+                       (std::string("broadside_state_") + info->test_suite_name() + "_" + info->name() + "_" +
+                        std::to_string(::getpid()));
             std::filesystem::remove_all(tempDir_);
             std::filesystem::create_directories(tempDir_);
         }
