@@ -1,0 +1,300 @@
+// Whole missions played headless through the real turn cycle by the scripted player: four
+// small missions of a fixture game folder to their end, and real scenarios of the built game
+// folder at every difficulty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "screens/mission_setup.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/map_file.h"
+#include "state/objects.h"
+#include "state/record_io.h"
+#include "state/scenario.h"
+#include "state/unit_types.h"
+#include "tests/state/state_fixture.h"
+#include "tests/support/scripted_player.h"
+
+namespace {
+
+// A 24 by 24 sea: the player's deployment areas in the west, the computer's in the east, a
+// computer port on an island in the north-east, a computer major port on one in the
+// south-east with its own zone, and a player port on the north coast.
+class WholeMissionTest : public StateTest {
+protected:
+    enum Code : std::uint8_t { kDuel = 10, kCapture = 20, kConvoy = 30, kAirHunt = 40 };
+
+    WholeMissionTest() : backend_(&clock_) {
+        platform::App().Reset();
+        UseTempGameDir();
+        WriteMap();
+        WriteScenarios();
+        WriteForces();
+    }
+    ~WholeMissionTest() override { platform::App().Reset(); }
+
+    void WriteMap() {
+        std::ostringstream m;
+        m << "24 24\n";
+        m << "1 4 20 3 north\n1 2 20 21 south\n1 3 12 2 home\n";
+        auto land = [&](int x0, int y0, int x1, int y1) {
+            for (int x = x0; x <= x1; ++x)
+                for (int y = y0; y <= y1; ++y) m << "1 8 " << x << " " << y << "\n";
+        };
+        land(21, 1, 24, 5);
+        land(21, 20, 24, 24);
+        land(10, 1, 14, 1);
+        m << "0 0 0 0\n1 zones\n2\n3\n";
+        m << "1 0 1 7 5 0 0 0 0 1 0\n";
+        m << "2 4 19 14 5 0 0 0 0 2 0\n";
+        m << "3 0 1 14 5 0 0 0 0 3 0\n";
+        m << "4 4 19 7 5 0 0 0 0 4 0\n";
+        m << "5 12 7 7 6 0 0 0 0 0 0\n";
+        m << "6 6 15 18 5 0 0 0 0 0 2\n";
+        m << "0 0 0 0 0 0 0 0 0 0 0\n";
+        WriteGameFile(MapFilePath(1), m.str());
+    }
+
+    static ObjectiveRecord Objective(int type, int t1, int t2, int t3, int limit = 0) {
+        ObjectiveRecord o;
+        o.type = static_cast<std::uint8_t>(type);
+        o.threshold1 = static_cast<std::uint8_t>(t1);
+        o.threshold2 = static_cast<std::uint8_t>(t2);
+        o.threshold3 = static_cast<std::uint8_t>(t3);
+        o.turnLimit = static_cast<std::uint8_t>(limit);
+        return o;
+    }
+
+    void WriteScenarios() {
+        auto record = [](int number, int code, const char* title, ObjectiveRecord o) {
+            ScenarioRecord r;
+            r.number = static_cast<std::uint16_t>(number);
+            r.code = static_cast<std::uint8_t>(code);
+            r.kind = 2;
+            r.title = title;
+            r.playerNation = 1;
+            r.computerNation = 4;
+            r.mapNumber = 1;
+            r.region = 1;
+            r.startPoints = 100;
+            r.objectives[0] = o;
+            return r;
+        };
+        std::vector<ScenarioRecord> records = {
+            record(1, kDuel, "DUEL", Objective(ObjectiveDestroyAll, 6, 10, 20)),
+            record(2, kCapture, "CAPTURE", Objective(ObjectiveTakePorts, 8, 12, 20)),
+            record(3, kConvoy, "CONVOY", Objective(ObjectiveEscort, 2, 2, 1, 20)),
+            record(4, kAirHunt, "AIR HUNT", Objective(ObjectiveDestroyAll, 6, 10, 20)),
+        };
+        records[1].artilleryPercent = 100;
+        records[1].artilleryKinds = 1;
+        records[2].objectives[0].unitType = 3;
+        records[2].objectives[0].port = 3;
+        std::string bytes;
+        for (const ScenarioRecord& r : records) {
+            const auto b = EncodeScenarioRecord(r);
+            bytes.append(b.begin(), b.end());
+        }
+        WriteGameFile("BAZE/SCEN/SCENARIO.FLS", bytes);
+    }
+
+    // A force list: groups of (type A, count A, type B, count B), the rest zero.
+    static std::string Forces(int key, std::vector<std::vector<int>> groups) {
+        std::string s = std::to_string(key) + " list\n0";
+        for (int g = 0; g < 20; ++g)
+            for (int k = 0; k < 4; ++k)
+                s += " " + std::to_string(g < static_cast<int>(groups.size()) ? groups[g][k] : 0);
+        return s + "\n";
+    }
+    void WriteForces() {
+        WriteGameFile("BAZE/TAKT.TXT",
+                      Forces(kDuel, {{43, 3, 0, 0}}) + Forces(kDuel + 1, {{20, 1, 0, 0}}) +
+                          Forces(kCapture, {{43, 3, 0, 0}, {53, 1, 0, 0}}) + Forces(kCapture + 1, {{20, 1, 0, 0}}) +
+                          Forces(kConvoy, {{3, 2, 0, 0}, {43, 2, 0, 0}}) + Forces(kConvoy + 1, {{23, 1, 0, 0}}) +
+                          Forces(kAirHunt, {{20, 1, 0, 0}}) + Forces(kAirHunt + 1, {{80, 2, 0, 0}}));
+    }
+
+    ScriptedPlayer::Outcome Play(std::uint8_t code, int maxTurns = 40) {
+        GameType = 2;
+        DifficultyLevel = 2;
+        EXPECT_TRUE(SetUpScenario(code));
+        startMoney_ = PlayerMoney;
+        turnMessages_ = 0;
+        Hooks().showMessageWindow = [this] {
+            if (MessageCode == 1) ++turnMessages_;
+            windows_.push_back(MessageCode);
+        };
+        ScriptedPlayer player(backend_);
+        const ScriptedPlayer::Outcome out = player.Play(maxTurns);
+        EXPECT_TRUE(out.finished) << "turn " << out.turns;
+        EXPECT_FALSE(out.stuck);
+        EXPECT_EQ(out.boardFault, "");
+        EXPECT_TRUE(out.messages.empty()) << out.messages.front();
+        return out;
+    }
+
+    static int Losses(int type, int side) {
+        int n = 0;
+        for (int i = 1; i <= LossCount(); ++i) n += LossList[i].type == type && LossList[i].side == side;
+        return n;
+    }
+    // Production points of a unit of this type destroyed: 14 percent of its price, halves to
+    // the even point.
+    static int KillPoints(int type) {
+        const int n = UnitType(type).price * 14;
+        const int q = n / 100, r = n % 100;
+        return q + (r > 50 || (r == 50 && q % 2 == 1) ? 1 : 0);
+    }
+
+    platform::HeadlessBackend backend_;
+    long long startMoney_ = 0;
+    int turnMessages_ = 0;
+    std::vector<int> windows_;
+};
+
+TEST_F(WholeMissionTest, ADuelToTheEnd) {
+    const ScriptedPlayer::Outcome out = Play(kDuel);
+    EXPECT_GE(out.result, 1);
+    EXPECT_EQ(Losses(20, 2), 1);
+    EXPECT_GT(out.shots, 0);
+    const int lost = out.playerLosses;
+    EXPECT_EQ(out.money, startMoney_ + KillPoints(20) - lost * KillPoints(43));
+    // Graded by the turn: the bonus alone, as type 5 scores no kills.
+    const int bonus[] = {0, 100, 300, 500};
+    const int until[] = {0, 20, 10, 6};
+    EXPECT_EQ(out.score, bonus[out.result] + 25 * std::max(0, until[out.result] - out.turns));
+}
+
+TEST_F(WholeMissionTest, APortCapture) {
+    const ScriptedPlayer::Outcome out = Play(kCapture);
+    EXPECT_GE(out.result, 1);
+    EXPECT_EQ(PortList[2].owner, 1);
+    EXPECT_NE(std::find(windows_.begin(), windows_.end(), 2 + 100), windows_.end());
+    EXPECT_GE(out.money, startMoney_ + 30);
+}
+
+TEST_F(WholeMissionTest, AConvoyReachesItsPort) {
+    const ScriptedPlayer::Outcome out = Play(kConvoy);
+    EXPECT_EQ(MissionObjectives[1].progress + Losses(3, 1), 2);
+    EXPECT_EQ(out.result, MissionObjectives[1].progress >= 2 ? 3 : MissionObjectives[1].progress);
+    EXPECT_EQ(out.money, startMoney_ + 20 * MissionObjectives[1].progress + KillPoints(23) * Losses(23, 2) -
+                             KillPoints(3) * Losses(3, 1) - KillPoints(43) * Losses(43, 1));
+    for (int i = 1; i <= PlayerSlotCount; ++i) {
+        const ObjectRecord& u = ObjectTable[PlayerObjectBase + i];
+        if (u.type == 3) EXPECT_EQ(u.alive, 0);
+    }
+}
+
+TEST_F(WholeMissionTest, TheComputersAircraftHuntAShipDown) {
+    const ScriptedPlayer::Outcome out = Play(kAirHunt);
+    EXPECT_EQ(out.result, 0);
+    EXPECT_EQ(Losses(20, 1), 1);
+    EXPECT_EQ(out.computerLosses, 0);
+    // It ended in the enemy phase: no turn message for a turn that never started.
+    EXPECT_EQ(turnMessages_, out.turns);
+    EXPECT_EQ(out.money, startMoney_ - KillPoints(20));
+}
+
+}  // namespace
+
+namespace {
+
+// The scenarios of the built game folder, played as the scenario choice and the introduction
+// set them up.
+class RealScenarioTest : public ::testing::Test {
+protected:
+    RealScenarioTest() : scoped_(clock_), backend_(&clock_) {
+        platform::App().Reset();
+        InitUnitTypes();
+        GameType = 0;
+        ClearGameState();
+        ClearCampaignState();
+        ResetHooks();
+        GameDir = BROADSIDE_GAME_DIR;
+        GFINALE = 1;
+        std::ifstream in(GamePath("BAZE/SCEN/SCENARIO.FLS"), std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        for (std::size_t at = 0; at + ScenarioRecordSize <= bytes.size(); at += ScenarioRecordSize) {
+            const ScenarioRecord r = DecodeScenarioRecord(std::span(bytes).subspan(at, ScenarioRecordSize));
+            if (r.kind == 1 || r.kind == 2) records_.push_back(r);
+        }
+    }
+    ~RealScenarioTest() override {
+        ResetHooks();
+        ClearGameState();
+        platform::App().Reset();
+    }
+
+    ScriptedPlayer::Outcome Play(const ScenarioRecord& r, int level, int maxTurns) {
+        ClearCampaignState();
+        GameType = r.kind;
+        DifficultyLevel = static_cast<std::uint8_t>(level);
+        if (!SetUpScenario(r.code)) {
+            ADD_FAILURE() << "set-up of #" << r.number;
+            return {};
+        }
+        ScriptedPlayer player(backend_);
+        return player.Play(maxTurns);
+    }
+
+    static std::string Name(const ScenarioRecord& r, int level) {
+        return "#" + std::to_string(r.number) + " \"" + r.title.Str() + "\" type " +
+               std::to_string(r.objectives[0].type) + " level " + std::to_string(level);
+    }
+
+    platform::ScriptedClock clock_{1000, 1};
+    platform::ScopedClock scoped_;
+    platform::HeadlessBackend backend_;
+    std::vector<ScenarioRecord> records_;
+};
+
+const char* const kResults[] = {"DEFEAT", "MINOR VICTORY", "VICTORY", "MAJOR VICTORY"};
+
+std::string Describe(const ScriptedPlayer::Outcome& out) {
+    std::string s = out.finished ? (out.result <= 3 ? kResults[out.result] : "ABORTED") : "not over";
+    s += " in turn " + std::to_string(out.turns) + ", losses " + std::to_string(out.playerLosses) + " to " +
+         std::to_string(out.computerLosses) + ", score " + std::to_string(out.score);
+    return s;
+}
+
+TEST_F(RealScenarioTest, OneOfEachObjectiveTypeAtEveryLevel) {
+    std::map<int, ScenarioRecord> byType;
+    for (const ScenarioRecord& r : records_) byType.emplace(r.objectives[0].type, r);
+    EXPECT_EQ(byType.size(), 5u);
+    for (const auto& [type, r] : byType)
+        for (int level = 1; level <= 3; ++level) {
+            SCOPED_TRACE(Name(r, level));
+            const ScriptedPlayer::Outcome out = Play(r, level, 60);
+            EXPECT_EQ(out.boardFault, "");
+            EXPECT_FALSE(out.stuck);
+            EXPECT_TRUE(out.messages.empty()) << out.messages.front();
+            EXPECT_TRUE(out.finished || out.turns > 60) << Describe(out);
+            EXPECT_GT(out.actions, 0);
+        }
+}
+
+// Every death match and mission at every level, with who won: run by hand to weigh the
+// scenarios (--gtest_also_run_disabled_tests).
+TEST_F(RealScenarioTest, DISABLED_EveryScenarioAtEveryLevel) {
+    for (const ScenarioRecord& r : records_)
+        for (int level = 1; level <= 3; ++level) {
+            const ScriptedPlayer::Outcome out = Play(r, level, 60);
+            std::printf("%-45s %s%s\n", Name(r, level).c_str(), Describe(out).c_str(),
+                        out.stuck || !out.boardFault.empty() || !out.messages.empty() ? "  FAULT" : "");
+            std::fflush(stdout);
+        }
+}
+
+}  // namespace
