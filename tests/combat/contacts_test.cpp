@@ -2,6 +2,7 @@
 
 #include "engine/combat/contacts.h"
 #include "engine/combat/sight.h"
+#include "engine/movement/move_object.h"
 #include "state/scenario.h"
 #include "tests/combat/combat_fixture.h"
 
@@ -234,4 +235,44 @@ TEST_F(ContactsTest, TheHuntListTakesEachSightedUnitOnceWhileThereIsRoom) {
     AddContactsToHuntList();
     EXPECT_EQ(HuntList.count, MaxHunted);
     EXPECT_FALSE(HuntList.Contains(60001));
+}
+
+// The whole order: a player unit stands, sights an enemy, and the game holds inside the move
+// until the player has fired; then the next unit is selected.
+TEST_F(ContactsTest, AMoveThatSightsAnEnemyHoldsUntilThePlayerHasFired) {
+    for (bool terminate : {false, true}) {
+        ClearGameState();
+        MapWidth = 20;
+        MapHeight = 20;
+        GameMode = 1;
+        platform::App().Reset();
+        Place(60001, 43, 10, 10);
+        Place(60002, 43, 3, 3);
+        Place(60201, 43, 11, 10);
+        PlayerSlotCount = 2;
+        ComputerSlotCount = 1;
+        MarkedObject = 60001;
+        ObjectTable[60001].X2 = 10;  // STAND
+        ObjectTable[60001].Y2 = 10;
+        shotsFired.clear();
+        if (terminate) {
+            backend.Then([] { platform::App().Terminate(); });
+        } else {
+            ShootAt(11, 10);
+            ShootAt(11, 10);
+        }
+        MoveObject(60001);
+        EXPECT_TRUE(backend.ScriptDone()) << terminate;
+        EXPECT_EQ(ObjectTable[60001].acted, 1);
+        if (terminate) {
+            // The action unwinds without asking again or selecting anything.
+            EXPECT_EQ(ObjectTable[60201].armour, 5);
+            EXPECT_EQ(MarkedObject, 60001);
+        } else {
+            EXPECT_EQ(shotsFired, (std::vector<bool>{true, true}));
+            EXPECT_EQ(ObjectTable[60201].armour, 3);
+            EXPECT_EQ(GameMode, 1);
+            EXPECT_EQ(MarkedObject, 60002);
+        }
+    }
 }
