@@ -3,6 +3,7 @@
 #include "engine/movement/move_range.h"
 #include "screens/end_screen.h"
 #include "screens/headquarters.h"
+#include "screens/score_submission.h"
 #include "view/map_views.h"
 
 void InstallAllHooks() {
@@ -10,4 +11,5 @@ void InstallAllHooks() {
     InstallMovementHooks();
     InstallEndScreenHooks();
     InstallHeadquartersHooks();
+    InstallScoreSubmissionHooks();
 }

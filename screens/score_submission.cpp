@@ -1,0 +1,71 @@
+#include "screens/score_submission.h"
+
+#include "forms/score_submission_layout.h"
+#include "platform/dialogs.h"
+#include "platform/settings.h"
+#include "screens/screen_drawing.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+
+TFSUBMIT::TFSUBMIT() : layout_(*this, forms::ScoreSubmissionLayout()) {
+    OnPaint = [this](Control&) { FormPaint(); };
+    OnShow = [this](Form&) { edNAME.SetFocus(); };
+    btSEND.OnClick = [this](Control&) { btSENDClick(); };
+    btCANCEL.OnClick = [this](Control&) { btCANCELClick(); };
+    btBACK.OnClick = [this](Control&) { btBACKClick(); };
+}
+
+void TFSUBMIT::FormPaint() { screen::DrawPicture(Canvas(), 2, 2, "\\BMP\\MENI\\HQ.BMP"); }
+
+std::string CleanField(const std::string& text, int limit) {
+    std::string out;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F) continue;
+        if (static_cast<int>(out.size()) >= limit) break;
+        out += ch;
+    }
+    return out;
+}
+
+platform::MailMessage TFSUBMIT::ComposeScoreMail() {
+    platform::MailMessage m;
+    m.to = platform::GetSettings().scoreMailRecipient;
+    m.subject = ScoreMailSubject;
+    m.body = "NICK NAME:" + CleanField(edNAME.Text(), forms::SubmitNameLength) +
+             " EMAIL:" + CleanField(edMAIL.Text(), forms::SubmitMailLength) + " Score included:";
+    if (CB1.Checked()) m.body += "MISSION ";
+    if (CB2.Checked()) m.body += "DEATH-M ";
+    if (CB3.Checked()) m.body += "CAMPAIGN ";
+    m.body += " c1:" + CleanField(ED1.Text(), forms::SubmitCommentLength) +
+              " c2:" + CleanField(ED2.Text(), forms::SubmitCommentLength) +
+              " c3:" + CleanField(ED3.Text(), forms::SubmitCommentLength);
+    // All three tables go with the mail, whichever the boxes name.
+    for (const char* table : {"\\BAZE\\SK1.OBJ", "\\BAZE\\SK2.OBJ", "\\BAZE\\SK3.OBJ"})
+        m.attachments.push_back(GameDir + table);
+    return m;
+}
+
+void TFSUBMIT::btSENDClick() {
+    if (!platform::SendMail(ComposeScoreMail()))
+        platform::MessageBox(MailErrorText, "Error", platform::MessageButtons::Ok, platform::MessageIcon::Error);
+}
+
+void TFSUBMIT::btCANCELClick() { ClearSubmitForm(); }
+
+void TFSUBMIT::btBACKClick() { Close(); }
+
+TFSUBMIT& FSUBMIT() {
+    static TFSUBMIT* form = new TFSUBMIT;
+    return *form;
+}
+
+void ClearSubmitForm() {
+    TFSUBMIT& f = FSUBMIT();
+    for (platform::Edit* e : {&f.edNAME, &f.edMAIL, &f.ED1, &f.ED2, &f.ED3}) e->SetText("");
+    for (platform::CheckBox* b : {&f.CB1, &f.CB2, &f.CB3}) b->SetChecked(true);
+}
+
+void InstallScoreSubmissionHooks() {
+    Hooks().showScoreSubmission = [] { FSUBMIT().ShowModal(); };
+}

@@ -1,0 +1,110 @@
+// The score submission form: the mail it hands to the mail program, and its failure.
+#include "screens/score_submission.h"
+
+#include "platform/settings.h"
+#include "platform/shell.h"
+#include "tests/support/screen_fixture.h"
+
+namespace {
+
+using namespace platform;
+
+class ScoreSubmissionTest : public ScreenTest {
+protected:
+    ScoreSubmissionTest() {
+        SetLauncher(&launcher);
+        InstallScoreSubmissionHooks();
+        ClearSubmitForm();
+    }
+    ~ScoreSubmissionTest() override { SetLauncher(nullptr); }
+
+    // The argument after `flag` in the one hand-off made.
+    std::vector<std::string> After(const std::string& flag) {
+        std::vector<std::string> values;
+        if (launcher.calls.size() != 1) return values;
+        const auto& argv = launcher.calls[0];
+        for (std::size_t i = 0; i + 1 < argv.size(); ++i)
+            if (argv[i] == flag) values.push_back(argv[i + 1]);
+        return values;
+    }
+    // Opens the form as the hall of fame does and runs `steps` on it; BACK closes it after.
+    void Submit(const std::function<void()>& steps) {
+        backend.Then([&, steps] {
+            steps();
+            backend.Then([&] {
+                activeBeforeBack = form.Active();
+                backend.Click(form.btBACK);
+            });
+        });
+        hooks::ShowScoreSubmission();
+    }
+
+    TFSUBMIT& form = FSUBMIT();
+    RecordingLauncher launcher;
+    bool activeBeforeBack = false;
+};
+
+TEST_F(ScoreSubmissionTest, TheMailCarriesTheFieldsInOneLineAndAllThreeTables) {
+    Submit([&] {
+        EXPECT_TRUE(form.edNAME.Focused());
+        backend.Type("Ann");
+        backend.Click(form.CB1);
+        backend.Click(form.CB3);
+        backend.Click(form.btSEND);
+    });
+    EXPECT_FALSE(form.Visible());
+    EXPECT_EQ(After("--body"), std::vector<std::string>{"NICK NAME:Ann EMAIL: Score included:DEATH-M  c1: c2: c3:"});
+    EXPECT_EQ(After("--subject"), std::vector<std::string>{"TV:LX Score Submission"});
+    EXPECT_EQ(After("--to"), std::vector<std::string>{GetSettings().scoreMailRecipient});
+    const std::string baze = (Dir() / "BAZE").string();
+    EXPECT_EQ(After("--attach"), (std::vector<std::string>{baze + "/SK1.OBJ", baze + "/SK2.OBJ", baze + "/SK3.OBJ"}));
+    // The form keeps its contents for the next showing.
+    EXPECT_EQ(form.edNAME.Text(), "Ann");
+    EXPECT_FALSE(form.CB1.Checked());
+}
+
+TEST_F(ScoreSubmissionTest, NoTableNamedStillSendsAllThreeAndTypedControlsAreDropped) {
+    form.CB1.SetChecked(false);
+    form.CB2.SetChecked(false);
+    form.CB3.SetChecked(false);
+    form.edMAIL.SetText("ann@example.org");
+    form.ED1.SetText("good\r\nluck\x01");
+    form.ED2.SetText(std::string(200, 'x'));
+    const MailMessage m = form.ComposeScoreMail();
+    EXPECT_EQ(m.body, "NICK NAME: EMAIL:ann@example.org Score included: c1:goodluck c2:" + std::string(80, 'x') + " c3:");
+    EXPECT_EQ(m.attachments.size(), 3u);
+}
+
+TEST_F(ScoreSubmissionTest, ClearEmptiesTheFieldsAndChecksTheBoxes) {
+    Submit([&] {
+        backend.Type("Bo");
+        for (Edit* e : {&form.edMAIL, &form.ED1, &form.ED2, &form.ED3}) e->SetText("text");
+        backend.Click(form.CB2);
+        backend.Click(form.btCANCEL);
+        backend.Then([&] {
+            for (Edit* e : {&form.edNAME, &form.edMAIL, &form.ED1, &form.ED2, &form.ED3}) EXPECT_EQ(e->Text(), "");
+            for (CheckBox* b : {&form.CB1, &form.CB2, &form.CB3}) EXPECT_TRUE(b->Checked());
+        });
+    });
+    EXPECT_TRUE(launcher.calls.empty());
+}
+
+TEST_F(ScoreSubmissionTest, AHandOffThatFailsSaysSoAndTheFormStaysOpen) {
+    launcher.SetResult(false);
+    std::string caption, text;
+    Submit([&] {
+        backend.Click(form.btSEND);
+        backend.Then([&] {
+            Form* box = App().ActiveForm();
+            caption = box->Caption();
+            text = Find<Label>(*box, MailErrorText) ? MailErrorText : "";
+            backend.Press(KeyEnter);
+        });
+    });
+    EXPECT_TRUE(activeBeforeBack);
+    EXPECT_EQ(caption, "Error");
+    EXPECT_EQ(text, MailErrorText);
+    EXPECT_EQ(launcher.calls.size(), 1u);
+}
+
+}  // namespace
