@@ -126,10 +126,11 @@ protected:
                           Forces(kAirHunt, {{20, 1, 0, 0}}) + Forces(kAirHunt + 1, {{80, 2, 0, 0}}));
     }
 
-    ScriptedPlayer::Outcome Play(std::uint8_t code, int maxTurns = 40) {
+    ScriptedPlayer::Outcome Play(std::uint8_t code, int maxTurns = 40, const std::vector<int>& buy = {}) {
         GameType = 2;
         DifficultyLevel = 2;
         EXPECT_TRUE(SetUpScenario(code));
+        bought_ = ScriptedPlayer::BuyAtIntroduction(buy);
         startMoney_ = PlayerMoney;
         turnMessages_ = 0;
         Hooks().showMessageWindow = [this] {
@@ -137,6 +138,10 @@ protected:
             windows_.push_back(MessageCode);
         };
         ScriptedPlayer player(backend_);
+        player.goalFor = [this](std::uint16_t unit) {
+            ordered_.insert(unit);
+            return ScriptedPlayer::DefaultGoal(unit);
+        };
         const ScriptedPlayer::Outcome out = player.Play(maxTurns);
         EXPECT_TRUE(out.finished) << "turn " << out.turns;
         EXPECT_FALSE(out.stuck);
@@ -162,6 +167,8 @@ protected:
     long long startMoney_ = 0;
     int turnMessages_ = 0;
     std::vector<int> windows_;
+    std::vector<std::uint16_t> bought_;  // units bought at the introduction
+    std::set<std::uint16_t> ordered_;    // units the player gave an order
 };
 
 TEST_F(WholeMissionTest, ADuelToTheEnd) {
@@ -195,6 +202,19 @@ TEST_F(WholeMissionTest, AConvoyReachesItsPort) {
         const ObjectRecord& u = ObjectTable[PlayerObjectBase + i];
         if (u.type == 3) EXPECT_EQ(u.alive, 0);
     }
+}
+
+TEST_F(WholeMissionTest, UnitsBoughtAtTheIntroductionJoinTheFight) {
+    PlayerMoney = 0;
+    // 100 starting points: two light destroyers (45 each); the third is beyond the points.
+    const ScriptedPlayer::Outcome out = Play(kDuel, 40, {40, 40, 40});
+    EXPECT_EQ(bought_, (std::vector<std::uint16_t>{60004, 60005}));
+    EXPECT_EQ(startMoney_, 100 - 2 * UnitType(40).price);
+    for (std::uint16_t unit : bought_) {
+        EXPECT_EQ(ObjectTable[unit].type, 40);
+        EXPECT_TRUE(ordered_.count(unit)) << unit;
+    }
+    EXPECT_GE(out.result, 1);
 }
 
 TEST_F(WholeMissionTest, TheComputersAircraftHuntAShipDown) {
@@ -245,6 +265,8 @@ protected:
             ADD_FAILURE() << "set-up of #" << r.number;
             return {};
         }
+        // A destroyer from the introduction's PURCHASE, where the mission lets the player buy.
+        ScriptedPlayer::BuyAtIntroduction({43});
         ScriptedPlayer player(backend_);
         return player.Play(maxTurns);
     }

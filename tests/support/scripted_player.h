@@ -27,6 +27,7 @@
 #include "engine/movement/turn_cycle.h"
 #include "platform/app.h"
 #include "platform/headless.h"
+#include "screens/purchase_rules.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/map_file.h"
@@ -145,6 +146,24 @@ public:
     }
 
     static double Distance(Cell a, Cell b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+    // The introduction's PURCHASE before the first turn, where it offers one (not after a load,
+    // purchases not forbidden): each type bought once as the purchase screen's PURCHASE does,
+    // while the points last, then its FINISH. The units it created, in slot order.
+    static std::vector<std::uint16_t> BuyAtIntroduction(const std::vector<int>& types) {
+        std::vector<std::uint16_t> bought;
+        if (GameTime != 0 || LoadedGame || MissionRecord.purchaseRestriction == 1) return bought;
+        bool before[101] = {};
+        for (int i = 1; i <= 100; ++i) before[i] = ObjectTable[PlayerObjectBase + i].alive;
+        ClearPurchaseList();
+        for (int type : types)
+            if (PlayerMoney >= UnitType(type).price) BuyOrRemoveUnit(static_cast<std::uint8_t>(type), true);
+        CommitPurchases();
+        for (int i = 1; i <= 100; ++i)
+            if (!before[i] && ObjectTable[PlayerObjectBase + i].alive)
+                bought.push_back(static_cast<std::uint16_t>(PlayerObjectBase + i));
+        return bought;
+    }
 
 private:
     void Arm() {
