@@ -25,8 +25,11 @@ std::filesystem::path Resolve(const std::filesystem::path& path) {
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FileError(path, "cannot open file");
-    std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
+    // One read of the whole file: byte by byte is slow in debug builds.
+    std::vector<std::uint8_t> data;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        data.insert(data.end(), chunk, chunk + in.gcount());
     if (in.bad()) throw FileError(path, "cannot read file");
     return data;
 }
@@ -144,14 +147,15 @@ std::vector<std::uint8_t> EncodeBmp(const Bitmap& b) {
     Put32(d, 3780);
     Put32(d, 0);
     Put32(d, 0);
-    for (std::uint32_t row = h; row-- > 0;) {
+    d.resize(54 + std::size_t(imageSize), 0);
+    std::uint8_t* out = d.data() + 54;
+    for (std::uint32_t row = h; row-- > 0; out += stride) {
         const Color* src = b.Row(int(row));
         for (std::uint32_t x = 0; x < w; ++x) {
-            d.push_back(BlueOf(src[x]));
-            d.push_back(GreenOf(src[x]));
-            d.push_back(RedOf(src[x]));
+            out[3 * x] = BlueOf(src[x]);
+            out[3 * x + 1] = GreenOf(src[x]);
+            out[3 * x + 2] = RedOf(src[x]);
         }
-        for (std::uint32_t pad = w * 3; pad < stride; ++pad) d.push_back(0);
     }
     return d;
 }

@@ -5,7 +5,6 @@
 // other stay visible.
 #pragma once
 #include <filesystem>
-#include <functional>
 
 #include "platform/bitmap.h"
 #include "platform/colors.h"
@@ -21,7 +20,7 @@ constexpr platform::Color CellColour(int sheet, int cell) {
 }
 
 // Which pixels of a w x h cell carry the cell's colour; the others are white.
-using Shape = std::function<bool(int x, int y, int w, int h, int column)>;
+using Shape = bool (*)(int x, int y, int w, int h, int column);
 
 inline bool LowerRightWhite(int x, int y, int w, int h, int) { return x < w / 2 || y < h / 2; }
 inline bool LeftHalf(int x, int, int w, int, int) { return x < w / 2; }
@@ -45,7 +44,7 @@ enum Sheet {
 };
 
 inline void FillCell(platform::Bitmap& sheet, int left, int top, int w, int h, int column,
-                     platform::Color colour, const Shape& shape) {
+                     platform::Color colour, Shape shape) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             sheet.SetPixel(left + x, top + y, shape(x, y, w, h, column) ? colour : platform::colors::kWhite);
@@ -53,7 +52,7 @@ inline void FillCell(platform::Bitmap& sheet, int left, int top, int w, int h, i
 
 // A grid sheet of cols x rows cells of w x h at the given pitch.
 inline platform::Bitmap GridSheet(int id, int w, int h, int pitchX, int pitchY, int cols, int rows,
-                                  const Shape& shape) {
+                                  Shape shape) {
     platform::Bitmap sheet(cols * pitchX - 1, rows * pitchY - 1, kGutter);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
@@ -77,7 +76,7 @@ inline void WriteSheets(const std::filesystem::path& dir) {
     const std::filesystem::path bmp = dir / "BMP";
     std::filesystem::create_directories(bmp);
     auto grid = [&](const char* name, int id, int w, int h, int px, int py, int cols, int rows,
-                    const Shape& shape) {
+                    Shape shape) {
         platform::SaveBmp(GridSheet(id, w, h, px, py, cols, rows, shape), bmp / name);
     };
     grid("0.BMP", kTemplate, 42, 42, 43, 43, 1, 1, LowerRightWhite);
