@@ -3,8 +3,10 @@
 #include "engine/movement/move_range.h"
 #include "screens/end_screen.h"
 #include "screens/headquarters.h"
+#include "screens/message_window.h"
 #include "screens/score_submission.h"
 #include "view/map_views.h"
+#include "view/play_window.h"
 
 void InstallAllHooks() {
     InstallMapDrawingHooks();
@@ -12,4 +14,6 @@ void InstallAllHooks() {
     InstallEndScreenHooks();
     InstallHeadquartersHooks();
     InstallScoreSubmissionHooks();
+    InstallPlayWindowHooks();
+    InstallMessageWindowHooks();
 }

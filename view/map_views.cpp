@@ -94,12 +94,13 @@ void InstallMapDrawingHooks() {
     hooks.copyCellToView = CopyCellToMapView;
 }
 
+bool ComposeViewCell(int x, int y) { return ComposeCell(WhatIsShown(x, y, false), x, y); }
+
 void DrawMapView() {
     platform::Canvas& ekr = MapViewCanvas();
     for (int i = 1; i <= ViewCols; ++i)
         for (int j = 1; j <= ViewRows; ++j)
-            if (ComposeCell(WhatIsShown(ViewX + i, ViewY + j, false), ViewX + i, ViewY + j))
-                ekr.Draw((i - 1) * CellSize, (j - 1) * CellSize, CellBitmap);
+            if (ComposeViewCell(ViewX + i, ViewY + j)) ekr.Draw((i - 1) * CellSize, (j - 1) * CellSize, CellBitmap);
     if (RangeCircleShown && rangeCircleDrawer) rangeCircleDrawer(MarkedObject);
 }
 

@@ -29,6 +29,10 @@ void CopyCellToMapView(int x, int y);
 // Hands DrawCell, DrawObject and CopyCellToMapView to the game state's drawing hooks.
 void InstallMapDrawingHooks();
 
+// Composes in CellBitmap what the tactical view shows at map cell (x, y); false when the cell
+// is not redrawn (a value that is neither terrain nor an object leaves its pixels as they were).
+bool ComposeViewCell(int x, int y);
+
 // Repaints the whole tactical view.
 void DrawMapView();
 

@@ -1,0 +1,185 @@
+// The air deployment from the state the purchase's FINISH leaves: bought aircraft off the map,
+// AirDeployPending set and the prompt timer running.
+#include "view/air_deployment.h"
+
+#include <gtest/gtest.h>
+
+#include "state/map_file.h"
+#include "tests/view/play_window_fixture.h"
+
+namespace {
+
+using namespace platform::colors;
+
+class AirDeploymentTest : public PlayWindowTest {
+protected:
+    AirDeploymentTest() {
+        // Land around a major port of the player's at (13, 13).
+        for (int x = 10; x <= 16; ++x)
+            for (int y = 10; y <= 16; ++y) MapObjectLayer[x][y] = kLand;
+        MapObjectLayer[13][13] = 3700;
+        PortList.Fill({});
+        PortList[1].x = PortList[1].y = 13;
+        PortList[1].owner = PortList[1].initialOwner = 1;
+        PortList[1].kind = 1;
+        PortList[0].x = 1;
+        Unit(1, 40, 3, 3);
+        MarkedObject = 60001;
+    }
+    ~AirDeploymentTest() override { PortList.Fill({}); }
+
+    // Aircraft bought in slots 2 onwards, then the play window shown with the list.
+    void Buy(int count) {
+        for (int i = 0; i < count; ++i) Unit(2 + i, 80 + i % 3, 0, 0);
+        PlayerPlaneCount = static_cast<std::uint8_t>(count);
+        ArmAirDeployment();
+        Form1().TMavion.SetEnabled(false);  // the prompt has its own test
+        ShowInPlay();
+    }
+    static std::uint16_t Slot(int i) { return static_cast<std::uint16_t>(PlayerObjectBase + i); }
+
+    // Whether the list shows a row at place p (1 to 10).
+    static bool RowShown(int p) { return WindowPixel(590 + 180, 208 + (p - 1) * 23 + 18) == kSilver; }
+    void PickRow(int p) {
+        backend.ClickAt(Form1().PBAVION, 100, (p - 1) * 23 + 10);
+        platform::App().ProcessMessages();
+    }
+    void ClickCell(int x, int y) {
+        backend.Click(CellX(x), CellY(y));
+        platform::App().ProcessMessages();
+    }
+    void Repaint() {
+        Form1().Invalidate();
+        platform::App().ProcessMessages();
+    }
+};
+
+TEST_F(AirDeploymentTest, PlacedRowsLeaveGapsAndTheOthersKeepTheirPlaces) {
+    Buy(3);
+    TForm1& w = Form1();
+    EXPECT_TRUE(w.PBAVION.Visible());
+    EXPECT_FALSE(w.ISPIS.Visible());
+    EXPECT_FALSE(w.btHQ.Enabled());
+    EXPECT_EQ(AirDeployRemaining, 3);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(ObjectTable[Slot(r + 1)].Y2, r);
+        EXPECT_EQ(ObjectTable[Slot(r + 1)].classGroup, 1);
+        EXPECT_TRUE(RowShown(r));
+    }
+    EXPECT_FALSE(RowShown(4));
+
+    // A left press on the map before a row is picked does nothing.
+    ClickCell(12, 12);
+    EXPECT_EQ(MapObjectLayer[12][12], kLand);
+    EXPECT_EQ(MarkedObject, 60001);
+
+    PickRow(2);
+    EXPECT_EQ(AirDeployObject, Slot(3));
+    ClickCell(12, 12);
+    EXPECT_EQ(MapObjectLayer[12][12], Slot(3));
+    EXPECT_EQ(ObjectTable[Slot(3)].X, 12);
+    EXPECT_EQ(ObjectTable[Slot(3)].covered, kLand);
+    EXPECT_EQ(AirDeployObject, 0);
+    EXPECT_EQ(AirDeployRemaining, 2);
+    Repaint();
+    EXPECT_TRUE(RowShown(1));
+    EXPECT_FALSE(RowShown(2));
+    EXPECT_TRUE(RowShown(3));
+    // The empty row of a placed aircraft picks nothing.
+    PickRow(2);
+    EXPECT_EQ(AirDeployObject, 0);
+    EXPECT_TRUE(AirDeployPending);
+}
+
+TEST_F(AirDeploymentTest, ARefusedCellSaysWhereAircraftGoAndKeepsThePick) {
+    Buy(1);
+    PickRow(1);
+    int shown = 0;
+    backend.Then([&] {
+        shown = F70_PORUKA().Visible() ? MessageCode : -1;
+        backend.Click(F70_PORUKA().LB2);
+    });
+    ClickCell(3, 8);  // open sea
+    EXPECT_EQ(shown, 54);
+    EXPECT_EQ(AirDeployObject, Slot(2));
+    EXPECT_EQ(ObjectTable[Slot(2)].X, 0);
+}
+
+TEST_F(AirDeploymentTest, TheLastPlacementEndsTheDeploymentWithItsMessage) {
+    Buy(2);
+    PickRow(1);
+    ClickCell(12, 12);
+    PickRow(2);
+    int shown = 0;
+    backend.Then([&] {
+        shown = MessageCode;
+        backend.Click(F70_PORUKA().LB2);
+    });
+    ClickCell(14, 12);
+    EXPECT_EQ(shown, 51);
+    TForm1& w = Form1();
+    EXPECT_EQ(AirDeployPending, 0);
+    EXPECT_TRUE(w.ISPIS.Visible());
+    EXPECT_FALSE(w.PBAVION.Visible());
+    EXPECT_TRUE(w.btHQ.Enabled());
+    for (int i = 2; i <= 3; ++i) {
+        EXPECT_EQ(ObjectTable[Slot(i)].Y2, 0);
+        EXPECT_EQ(ObjectTable[Slot(i)].classGroup, 0);
+    }
+    // The card is back at the next paint.
+    platform::App().ProcessMessages();
+    EXPECT_EQ(WindowPixel(590 + 3, 200 + 50), kNavy);
+}
+
+TEST_F(AirDeploymentTest, MoreThanTenAircraftComeTenAtATimeAndAllCanBePlaced) {
+    Buy(13);
+    for (int p = 1; p <= 10; ++p) EXPECT_TRUE(RowShown(p));
+    // Rows keep their numbers: the row of place 1 is row 1.
+    int placed = 0;
+    auto placeNext = [&](int p) {
+        PickRow(p);
+        ASSERT_NE(AirDeployObject, 0);
+        ++placed;
+        // Land cells in view, five to a row above the port's row.
+        const int x = 10 + (placed - 1) % 5, y = 10 + (placed - 1) / 5;
+        ClickCell(x, y);
+    };
+    for (int p = 1; p <= 10; ++p) placeNext(p);
+    EXPECT_EQ(AirDeployRemaining, 3);
+    // The next ten: rows 11 to 13 at places 1 to 3.
+    EXPECT_TRUE(RowShown(1));
+    EXPECT_TRUE(RowShown(3));
+    EXPECT_FALSE(RowShown(4));
+    PickRow(2);
+    EXPECT_EQ(AirDeployObject, Slot(13));
+    placeNext(1);
+    placeNext(3);
+    backend.Then([&] { backend.Click(F70_PORUKA().LB2); });
+    placeNext(2);
+    EXPECT_EQ(AirDeployPending, 0);
+    for (int i = 2; i <= 14; ++i) EXPECT_NE(ObjectTable[Slot(i)].X, 0);
+}
+
+TEST_F(AirDeploymentTest, ThePromptComesOnceWhenThePlayWindowIsActive) {
+    Unit(2, 80, 0, 0);
+    PlayerPlaneCount = 1;
+    ArmAirDeployment();
+    TForm1& w = Form1();
+    EXPECT_TRUE(w.TMavion.Enabled());
+    w.TMavionTimer();  // the window is not shown yet
+    EXPECT_TRUE(w.TMavion.Enabled());
+    int prompts = 0;
+    backend.Then([&] {
+        prompts += MessageCode == 52 && F70_PORUKA().Visible();
+        backend.Click(F70_PORUKA().LB2);
+    });
+    ShowInPlay();
+    for (int i = 0; i < 5; ++i) {
+        clock_.Advance(20);
+        platform::App().ProcessMessages();
+    }
+    EXPECT_EQ(prompts, 1);
+    EXPECT_FALSE(w.TMavion.Enabled());
+}
+
+}  // namespace
