@@ -2,6 +2,7 @@
 // aircraft, the hovered enemy's card, and the REPAIR and STAND buttons.
 #include <string>
 
+#include "engine/combat/contacts.h"
 #include "engine/movement/move_object.h"
 #include "engine/movement/move_range.h"
 #include "engine/movement/unit_selection.h"
@@ -105,6 +106,8 @@ void TForm1::EKRMouseDown(platform::MouseButton button, platform::ShiftState, in
         o.Y2 = static_cast<std::uint8_t>(row);
         MoveObject(MarkedObject);
     }
+    // The shot, inside the wait of a move that found a contact.
+    if (GameMode == 2) PlayerShootsAt(column, row);
 }
 
 void TForm1::EKRMouseMove(platform::ShiftState, int x, int y) {

@@ -96,9 +96,9 @@ TEST_F(GroupOrdersTest, TheOrdersShowOnTheMapDuringThePauseAndLeaveNoTrace) {
 
 TEST_F(GroupOrdersTest, AContactStopsTheOrderAfterTheMemberThatMadeIt) {
     const std::uint16_t a = Unit(1, 40, 10, 20), b = Unit(2, 40, 11, 20), c = Unit(3, 40, 12, 20);
-    Hooks().playEffect = [&](std::uint8_t) {
-        moved.push_back(MarkedObject);
-        if (MarkedObject == b) NewContactFlag = 1;
+    // The pause after b's scan: as if the scan had found an enemy.
+    Hooks().delay = [&](int ms) {
+        if (ms == 200 && MarkedObject == b) NewContactFlag = 1;
     };
     Select({a, b, c});
     OrderGroupMove(30, 20);

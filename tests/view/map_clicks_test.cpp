@@ -2,6 +2,9 @@
 // box's edge, and the repair button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "state/map_file.h"
 #include "tests/view/play_window_fixture.h"
 
@@ -162,24 +165,23 @@ TEST_F(MapClicksTest, NoPressTakesEffectInTheStrategicViewOrWithTheMiddleButton)
 }
 
 TEST_F(MapClicksTest, ARightPressOnADotGivesTheMoveOrder) {
-    const std::uint16_t d = Unit(1, 40, 5, 5);
-    Unit(201, 40, 7, 5);  // seen
-    const std::uint16_t hidden = Unit(202, 40, 5, 7);
+    // A battleship cannot find the submarine hiding on its way.
+    const std::uint16_t ship = Unit(1, 60, 5, 5);
+    const std::uint16_t hidden = Unit(201, 10, 5, 8);
     ObjectTable[hidden].seen = 0;
     Unit(2, 40, 12, 12);
     ShowInPlay();
     Press(CellX(5), CellY(5));
-    ASSERT_EQ(MarkedObject, d);
-    ASSERT_NE(DecodeCell(6, 6).dot, 0);
-
-    // A seen enemy outside the wait for a shot takes no order.
-    Press(CellX(7), CellY(5), MouseButton::Right);
-    EXPECT_EQ(ObjectTable[d].acted, 0);
+    ASSERT_EQ(MarkedObject, ship);
+    // A press on a cell without a dot gives no order.
+    ASSERT_EQ(DecodeCell(14, 14).dot, 0);
+    Press(CellX(14), CellY(14), MouseButton::Right);
+    EXPECT_EQ(ObjectTable[ship].acted, 0);
     // An enemy not yet seen does not keep the unit from being sent there.
-    ASSERT_NE(DecodeCell(5, 7).dot, 0);
-    Press(CellX(5), CellY(7), MouseButton::Right);
-    EXPECT_EQ(ObjectTable[d].acted, 1);
-    EXPECT_NE(ObjectTable[d].Y, 5);
+    ASSERT_NE(DecodeCell(5, 8).dot, 0);
+    Press(CellX(5), CellY(8), MouseButton::Right);
+    EXPECT_EQ(ObjectTable[ship].acted, 1);
+    EXPECT_GT(ObjectTable[ship].Y, 5);
     EXPECT_EQ(MarkedObject, 60002);  // the next unit
 }
 
@@ -206,6 +208,37 @@ TEST_F(MapClicksTest, StandKeepsAUnitInPlaceAndCountsItsTurn) {
     platform::App().ProcessMessages();
     EXPECT_EQ(backend.Sounds().size(), 1u);
     EXPECT_EQ(MarkedObject, d);
+}
+
+TEST_F(MapClicksTest, AContactHoldsTheGameUntilARightPressFiresAtIt) {
+    const std::uint16_t d = Unit(1, 40, 5, 5);
+    const std::uint16_t enemy = Unit(201, 40, 6, 6);
+    ObjectTable[enemy].seen = 0;
+    Unit(2, 40, 12, 12);
+    ShowInPlay();
+    Press(CellX(5), CellY(5));
+    const int shots = ObjectTable[d].shots, armour = ObjectTable[enemy].armour;
+    ASSERT_GE(shots, 1);
+    int waits = 0;
+    std::function<void()> fire = [&] {
+        if (GameMode != 2) return;
+        ++waits;
+        EXPECT_FALSE(Form1().btHQ.Enabled());
+        // A left press is no order now, a right press on open sea no shot.
+        backend.Click(CellX(12), CellY(12));
+        backend.Click(CellX(3), CellY(8), MouseButton::Right);
+        backend.Click(CellX(6), CellY(6), MouseButton::Right);
+        backend.Then(fire);
+    };
+    backend.Then(fire);
+    backend.Click(Form1().btSTAND);
+    platform::App().ProcessMessages();
+    EXPECT_EQ(ObjectTable[enemy].seen, 1);
+    EXPECT_EQ(waits, std::min(shots, armour));
+    EXPECT_EQ(ObjectTable[d].shots, shots - waits);
+    EXPECT_EQ(GameMode, 1);
+    EXPECT_TRUE(Form1().btHQ.Enabled());
+    EXPECT_EQ(MarkedObject, 60002);
 }
 
 TEST_F(MapClicksTest, ARepairAddsWhatIsMissingAndReportsIt) {

@@ -13,6 +13,7 @@
 #include "screens/install_hooks.h"
 #include "screens/message_window.h"
 #include "state/placement.h"
+#include "state/range_masks.h"
 #include "tests/view/view_fixture.h"
 #include "view/mini_map.h"
 #include "view/play_window.h"
@@ -46,6 +47,7 @@ protected:
         GFINALE = 1;
         GameMode = 1;
         GameOver = 0;
+        InitRangeMasks();
         TForm1& w = Form1();
         w.sbtSTR.SetCaption("STR");
         w.sbtSTR.SetEnabled(true);

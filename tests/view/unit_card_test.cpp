@@ -12,10 +12,7 @@ using namespace platform::colors;
 
 class UnitCardTest : public PlayWindowTest {
 protected:
-    UnitCardTest() {
-        InitRangeMasks();
-        ShowInPlay();
-    }
+    UnitCardTest() { ShowInPlay(); }
     // Pixel (x, y) of the card box.
     static platform::Color Card(int x, int y) { return WindowPixel(590 + x, 200 + y); }
 };
