@@ -1,5 +1,6 @@
 #include "screens/message_window.h"
 
+#include "forms/message_window_layout.h"
 #include "platform/app.h"
 #include "platform/image_files.h"
 #include "platform/settings.h"
@@ -25,8 +26,8 @@ std::string Turn() { return std::to_string(GameTime); }
 
 }  // namespace
 
-TF70_PORUKA::TF70_PORUKA() {
-    SetKeyPreview(true);
+TF70_PORUKA::TF70_PORUKA() : layout_(*this, forms::MessageWindowLayout()) {
+    SetName("F70_PORUKA");
     OnActivate = [this](platform::Form&) { FormActivate(); };
     OnPaint = [this](platform::Control&) { FormPaint(); };
     OnShow = [this](platform::Form&) { backgroundRead_ = false; };

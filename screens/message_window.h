@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "forms/message_window_layout.h"
+#include "forms/layout.h"
 #include "platform/bitmap.h"
+#include "platform/widgets.h"
 
-class TF70_PORUKA : public TF70_PORUKALayout {
+class TF70_PORUKA : public platform::Form {
 public:
     TF70_PORUKA();
 
@@ -28,6 +29,18 @@ public:
     void InfoMessage();
     void PortMessage();
     void WarningMessage();
+
+private:
+    forms::Layout layout_;
+
+public:
+    platform::Label& LB1 = layout_.Get<platform::Label>("LB1");  // title line
+    platform::Image& IMzastava = layout_.Get<platform::Image>("IMzastava");  // flag
+    platform::Label& LB2 = layout_.Get<platform::Label>("LB2");
+    platform::Label& LB3 = layout_.Get<platform::Label>("LB3");
+    platform::Label& LB4 = layout_.Get<platform::Label>("LB4");
+    platform::Label& lb5 = layout_.Get<platform::Label>("lb5");
+    platform::Button& BTsave = layout_.Get<platform::Button>("BTsave");
 
 private:
     platform::Bitmap background_;  // the kind's picture, read once per showing

@@ -8,6 +8,7 @@
 #include "state/placement.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
+#include "view/play_window.h"
 
 CheckedArray<std::uint8_t, 0, PurchasableTypeCount> PurchaseCounts;
 CheckedArray<CheckedArray<std::uint16_t, 0, 28>, 0, PurchasableTypeCount> PurchaseSlots;
@@ -170,7 +171,7 @@ void CommitPurchases() {
                 BuyOrRemoveUnit(type, false);
                 continue;
             }
-            if (IsAircraftType(type)) AirDeployPending = 1;
+            if (IsAircraftType(type)) ArmAirDeployment();
         }
     }
     if (anyRow) {

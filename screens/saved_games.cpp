@@ -18,6 +18,7 @@
 #include "state/record_io.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
+#include "view/play_window.h"
 #include "view/sprite_sheets.h"
 
 namespace {
@@ -403,7 +404,7 @@ void Apply(const SavedGame& g) {
     // Bought aircraft not yet placed can still be placed after the load.
     for (int slot = 1; slot <= PlayerSlotCount; ++slot) {
         const ObjectRecord& o = ObjectTable[PlayerObjectBase + slot];
-        if (o.alive && o.X == 0 && IsAircraftType(o.type)) AirDeployPending = 1;
+        if (o.alive && o.X == 0 && IsAircraftType(o.type)) ArmAirDeployment();
     }
     try {
         LoadTerrainTiles(MissionRecord.region);

@@ -104,6 +104,13 @@ void DrawMapView() {
     if (RangeCircleShown && rangeCircleDrawer) rangeCircleDrawer(MarkedObject);
 }
 
+void DrawShownView() {
+    if (StrategicViewShown)
+        DrawStrategicMap();
+    else
+        DrawMapView();
+}
+
 void DrawStrategicMap() {
     const StrategicScale scale = CurrentStrategicScale();
     const int s = scale.cellPixels;

@@ -39,5 +39,8 @@ void DrawMapView();
 // Repaints the whole strategic view: composes it in ViewBuffer and shows it at (0, 0).
 void DrawStrategicMap();
 
+// Repaints the view shown: the strategic one while StrategicViewShown, else the tactical one.
+void DrawShownView();
+
 // What draws the selected unit's range circle after a tactical repaint while it is shown.
 void SetRangeCircleDrawer(void (*draw)(std::uint16_t object));

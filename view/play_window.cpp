@@ -4,6 +4,7 @@
 
 #include "engine/movement/turn_cycle.h"
 #include "engine/opponent/computer_turn.h"
+#include "forms/play_window_layout.h"
 #include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/image_files.h"
@@ -38,8 +39,10 @@ namespace {
 TForm1* created = nullptr;
 }
 
-TForm1::TForm1() {
+TForm1::TForm1() : layout_(*this, forms::PlayWindowLayout()) {
     created = this;
+    SetName("Form1");
+    SetActiveControl(&LBinfo);
     OnActivate = [this](platform::Form&) { FormActivate(); };
     OnPaint = [this](platform::Control&) { FormPaint(); };
     OnClose = [this](platform::Form&, platform::CloseAction&) { FormClose(); };
@@ -89,7 +92,8 @@ bool PlayWindowShown() { return created && created->Visible(); }
 
 void ArmAirDeployment() {
     AirDeployPending = 1;
-    Form1().TMavion.SetEnabled(true);
+    // A window still to be made starts with its prompt timer running.
+    if (created) created->TMavion.SetEnabled(true);
 }
 
 void TForm1::Shown() {
@@ -178,10 +182,7 @@ void TForm1::FormPaint() {
         sidePictureDrawn_ = true;
         IMAGEpaneL.SetPicture(LoadOrBlack(*this, "BMP\\MENI\\MALIbrod.BMP", 200, 39));
     }
-    if (StrategicViewShown)
-        DrawStrategicMap();
-    else
-        DrawMapView();
+    DrawShownView();
     if (JustLoaded != 0) {
         // A saved game keeps no corner pieces of diagonal two-cell ships.
         RestoreDiagonalHulls();
@@ -243,12 +244,7 @@ void TForm1::BtENDClick() {
 void InstallPlayWindowHooks() {
     GameHooks& h = Hooks();
     h.drawExplosion = [](int image) { ExplosionList.Draw(CellBitmap.GetCanvas(), 0, 0, image); };
-    h.drawMapView = [] {
-        if (StrategicViewShown)
-            DrawStrategicMap();
-        else
-            DrawMapView();
-    };
+    h.drawMapView = DrawShownView;
     h.drawMiniMap = DrawMiniMap;
     h.drawMiniMapStep = DrawMiniMapStep;
     h.drawMiniMapFrame = DrawMiniMapFrame;

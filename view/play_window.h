@@ -4,11 +4,13 @@
 #pragma once
 #include <cstdint>
 
-#include "forms/play_window_layout.h"
+#include "forms/layout.h"
+#include "platform/app.h"
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
+#include "platform/widgets.h"
 
-class TForm1 : public TForm1Layout {
+class TForm1 : public platform::Form {
 public:
     TForm1();
 
@@ -71,6 +73,39 @@ public:
     std::uint8_t BlinkPhase = 0;
 
 private:
+    forms::Layout layout_;
+
+public:
+    platform::PaintBox& EKR = layout_.Get<platform::PaintBox>("EKR");          // the map view
+    platform::PaintBox& ISPIS = layout_.Get<platform::PaintBox>("ISPIS");      // card or group list
+    platform::PaintBox& PBAVION = layout_.Get<platform::PaintBox>("PBAVION");  // air deployment
+    platform::PaintBox& SMPBox = layout_.Get<platform::PaintBox>("SMPBox");    // mini-map
+    platform::PaintBox& Plevi = layout_.Get<platform::PaintBox>("Plevi");      // edge-scroll strips
+    platform::PaintBox& Pgore = layout_.Get<platform::PaintBox>("Pgore");
+    platform::PaintBox& Pdole = layout_.Get<platform::PaintBox>("Pdole");
+    platform::PaintBox& Pdesni = layout_.Get<platform::PaintBox>("Pdesni");
+    platform::Panel& Panel1 = layout_.Get<platform::Panel>("Panel1");
+    platform::Image& IMAGEpaneL = layout_.Get<platform::Image>("IMAGEpaneL");
+    platform::SpeedButton& btHQ = layout_.Get<platform::SpeedButton>("btHQ");
+    platform::SpeedButton& sbtSTR = layout_.Get<platform::SpeedButton>("sbtSTR");
+    platform::Label& LbSKOR = layout_.Get<platform::Label>("LbSKOR");
+    platform::Button& BTinfo = layout_.Get<platform::Button>("BTinfo");
+    platform::Button& BtPARE = layout_.Get<platform::Button>("BtPARE");
+    platform::ListBox& LBinfo = layout_.Get<platform::ListBox>("LBinfo");
+    platform::Label& lbT = layout_.Get<platform::Label>("lbT");
+    platform::Label& LBpare = layout_.Get<platform::Label>("LBpare");
+    platform::Label& lbX = layout_.Get<platform::Label>("lbX");
+    platform::Label& lbY = layout_.Get<platform::Label>("lbY");
+    platform::Label& lbENDTURNPORUKA = layout_.Get<platform::Label>("lbENDTURNPORUKA");
+    platform::Button& btSTAND = layout_.Get<platform::Button>("btSTAND");
+    platform::Button& BtREPAIR = layout_.Get<platform::Button>("BtREPAIR");
+
+    platform::Timer T1SKROL{30, false};  // edge scrolling
+    platform::Timer T2MOVE{300, true};   // runs, does nothing
+    platform::Timer Tblink{300, true};   // selection blinking
+    platform::Timer TMavion{10, true};   // air-deployment prompt
+
+private:
     void Shown();
     void Hidden();
     bool starting_ = false;        // a mission's first activation is running
@@ -86,7 +121,7 @@ TForm1& Form1();
 bool PlayWindowShown();
 
 // Bought aircraft wait for their deployment: AirDeployPending 1 and the prompt timer running.
-// The purchase's FINISH calls it.
+// The purchase's FINISH calls it, and a load that finds aircraft not yet placed.
 void ArmAirDeployment();
 
 // Hands the play window's drawing, report list, buttons, labels, pauses, sound and message box

@@ -142,10 +142,7 @@ void TForm1::SMPBoxMouseDown(int x, int y) {
     DrawMiniMapFrame(ViewX, ViewY);
     ViewX = ClampOrigin(c - HalfViewCells(f), MapWidth, ViewCells(f));
     ViewY = ClampOrigin(r - HalfViewCells(f), MapHeight, ViewCells(f));
-    if (StrategicViewShown)
-        DrawStrategicMap();
-    else
-        DrawMapView();
+    DrawShownView();
     DrawMiniMapFrame(ViewX, ViewY);
 }
 
