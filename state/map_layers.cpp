@@ -137,8 +137,10 @@ void UpdateDiagonalHull(std::uint16_t object, int clear) {
     for (const HullCell& cell : cells) {
         const int x = ship.X + cell.dx;
         const int y = ship.Y + cell.dy;
+        // The terrain lies under the whole stack; the top object is the one drawn.
         const std::uint16_t standing = IsObjectValue(MapObjectLayer[x][y]) ? MapObjectLayer[x][y] : 0;
-        int value = standing ? ObjectTable[standing].covered : MapObjectLayer[x][y];
+        std::uint16_t& terrain = TerrainWord(x, y);
+        int value = terrain;
         int count = value % 10;
         const CornerPiecesRecord& slots = DecodeOverlay(x, y);
         int codes[3] = {0, slots[1].code, slots[2].code};
@@ -170,11 +172,10 @@ void UpdateDiagonalHull(std::uint16_t object, int clear) {
         }
         MapOverlayLayer[x][y] = static_cast<std::uint16_t>(codes[1] * 100 + codes[2]);
         value = value - value % 10 + count;
+        terrain = static_cast<std::uint16_t>(value);
         if (standing) {
-            ObjectTable[standing].covered = static_cast<std::uint16_t>(value);
             hooks::DrawObject(standing);
         } else {
-            MapObjectLayer[x][y] = static_cast<std::uint16_t>(value);
             hooks::DrawCell(static_cast<std::uint16_t>(value), x, y);
         }
         hooks::CopyCellToView(x, y);

@@ -177,6 +177,32 @@ TEST_F(MoveTest, ShipSailsFromUnderALandedAircraft) {
     EXPECT_BOARD_OK();
 }
 
+TEST_F(MoveTest, CornerPiecesBesideAStackGoUnderTheWholeStack) {
+    Another();
+    const std::uint16_t ship = Place(Player(10), kDestroyer, 10, 10);
+    const std::uint16_t plane = Place(Player(2), kFighter, 15, 15);
+    // The aircraft came home onto the destroyer's cell.
+    LeaveCell(plane, 15, 15);
+    Obj(plane).covered = MapObjectLayer[10][10];
+    MapObjectLayer[10][10] = plane;
+    Obj(plane).X = 10;
+    Obj(plane).Y = 10;
+    const std::uint16_t cruiser = Place(Player(1), kCruiser, 10, 9, 0);
+    // One step south-east: the new joint puts a corner piece on the stacked cell (10, 10).
+    Order(cruiser, 11, 10);
+    ASSERT_EQ(Obj(cruiser).heading, 1);
+    EXPECT_EQ(Obj(plane).covered, ship);
+    EXPECT_EQ(DecodeCell(10, 10).cornerCount, 1);
+    EXPECT_BOARD_OK();
+    // Straight again: the piece goes, the stack stays.
+    Obj(cruiser).acted = 0;
+    Order(cruiser, 13, 10);
+    ASSERT_EQ(Obj(cruiser).heading, 0);
+    EXPECT_EQ(Obj(plane).covered, ship);
+    EXPECT_EQ(DecodeCell(10, 10).cornerCount, 0);
+    EXPECT_BOARD_OK();
+}
+
 TEST_F(MoveTest, LastUnitsMoveEndsThePhaseInsideTheCall) {
     const std::uint16_t ship = Place(Player(1), kDestroyer, 10, 10);
     const std::uint16_t plane = Place(Player(2), kFighter, 20, 20);
