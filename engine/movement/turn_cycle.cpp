@@ -176,6 +176,17 @@ void EndPlayerPhase() {
 }
 
 void RestoreDiagonalHulls() {
+    // The covered values came back with the corner-piece counts they had when the game was
+    // saved; the pieces did not, so the counts start again from the overlay.
+    for (int x = 1; x <= MaxMapSide; ++x) {
+        for (int y = 1; y <= MaxMapSide; ++y) {
+            if (!OnMap(x, y) || !IsObjectValue(MapObjectLayer[x][y])) continue;
+            std::uint16_t& terrain = TerrainWord(x, y);
+            const std::uint16_t word = MapOverlayLayer[x][y];
+            const int codes = (word / 100 != 0 ? 1 : 0) + (word % 100 != 0 ? 1 : 0);
+            terrain = static_cast<std::uint16_t>(terrain - terrain % 10 + codes);
+        }
+    }
     auto restore = [](std::uint16_t first, int count) {
         for (int i = 0; i < count; ++i) {
             const auto object = static_cast<std::uint16_t>(first + i);

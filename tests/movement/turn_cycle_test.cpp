@@ -152,20 +152,24 @@ TEST_F(TurnTest, MissionPlayStartsHeadless) {
 }
 
 TEST_F(TurnTest, DiagonalHullsComeBackAfterALoad) {
+    // A destroyer stands beside the player's cruiser's joint, its covered value counting the piece.
+    Place(Player(2), kDestroyer, 11, 10);
     Place(Player(1), kCruiser, 10, 10, 3);
     Place(Computer(1), kCruiser, 20, 20, 7);
     Place(Computer(2), kCruiser, 5, 20, 0);
+    ASSERT_EQ(Obj(Player(2)).covered, 1);
     const MapLayer overlay = MapOverlayLayer;
     const MapLayer values = MapObjectLayer;
-    // A saved game keeps no corner pieces.
+    const ObjectTableType objects = ObjectTable;
+    // A saved game keeps no corner pieces, but the covered values as they were.
     for (auto& column : MapOverlayLayer) column.Fill(0);
     MapObjectLayer[10][9] = 0;
-    MapObjectLayer[11][10] = 0;
     MapObjectLayer[19][20] = 0;
     MapObjectLayer[20][21] = 0;
     RestoreDiagonalHulls();
     EXPECT_EQ(MapOverlayLayer, overlay);
     EXPECT_EQ(MapObjectLayer, values);
+    EXPECT_EQ(ObjectTable, objects);
     EXPECT_BOARD_OK();
 }
 
