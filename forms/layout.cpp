@@ -25,6 +25,10 @@ std::unique_ptr<platform::Control> Make(Kind kind, platform::Control* parent) {
         case Kind::Image: return std::make_unique<Image>(parent);
         case Kind::DrawGrid: return std::make_unique<DrawGrid>(parent);
         case Kind::ProgressBar: return std::make_unique<ProgressBar>(parent);
+        case Kind::PageControl: return std::make_unique<PageControl>(parent);
+        case Kind::TabSheet:
+            if (auto* pages = dynamic_cast<PageControl*>(parent)) return std::make_unique<TabSheet>(pages, "");
+            throw std::logic_error("a tab sheet's parent row must be a page control");
     }
     throw std::logic_error("unknown component kind");
 }
@@ -56,7 +60,10 @@ void Apply(platform::Control& c, const Component& row) {
     if (auto* m = dynamic_cast<Memo*>(&c)) {
         if (o & kCentred) m->SetAlignment(Alignment::Center);
         if (o & kRightAligned) m->SetAlignment(Alignment::Right);
+        if (o & kNoBorder) m->SetBorder(false);
+        if (o & kReadOnly) m->SetReadOnly(true);
     }
+    if (auto* e = dynamic_cast<Edit*>(&c); e && (o & kReadOnly)) e->SetReadOnly(true);
     if (auto* b = dynamic_cast<SpeedButton*>(&c)) {
         if (o & kFlat) b->SetFlat(true);
         b->SetTransparent((o & kTransparent) != 0 || b->Transparent());
@@ -127,6 +134,11 @@ void Layout::Build(platform::Form& form, std::span<const Component> table) {
         byName_.emplace(row.name, c.get());
         owned_.push_back(std::move(c));
     }
+}
+
+void SetShapeColours(platform::Shape& shape, platform::Color brush, platform::Color pen) {
+    shape.SetBrush({brush, platform::BrushStyle::kSolid});
+    shape.SetPen({pen, 1, platform::PenMode::kCopy});
 }
 
 platform::Control* Layout::Find(std::string_view name) const {

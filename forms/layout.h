@@ -32,6 +32,8 @@ enum class Kind {
     Image,
     DrawGrid,
     ProgressBar,
+    PageControl,
+    TabSheet,  // its parent row is a page control; the caption is the tab's
 };
 
 // A font by the name the screens use and its em height in pixels; no name keeps the parent's.
@@ -63,6 +65,8 @@ enum Option : unsigned {
     kWordWrap = 1u << 8,
     kShowHint = 1u << 9,      // set by itself for rows with a hint
     kStretch = 1u << 10,      // images
+    kNoBorder = 1u << 11,     // memos
+    kReadOnly = 1u << 12,     // memos and edits
 };
 
 // The colour of a row without one of its own: the parent's.
@@ -131,5 +135,8 @@ private:
     std::vector<std::unique_ptr<platform::Control>> owned_;
     std::map<std::string, platform::Control*, std::less<>> byName_;
 };
+
+// A shape's fill and outline (a shape takes no colour from its row).
+void SetShapeColours(platform::Shape& shape, platform::Color brush, platform::Color pen);
 
 }  // namespace forms

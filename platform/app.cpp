@@ -365,6 +365,11 @@ void Application::FormShown(Form* f) {
     Erase(zorder_, f);
     zorder_.push_back(f);
     screenDirty_ = true;
+    // A window that comes up over the mouse takes the hint of the control below away.
+    if (hover_ && hover_->OwnerForm() != f) {
+        hover_ = nullptr;
+        hintShown_ = false;
+    }
 }
 
 void Application::RaiseForm(Form* f) {

@@ -226,10 +226,8 @@ bool DrawGrid::CellAt(int x, int y, int& col, int& row) const {
         for (int c = 0; c < ColCount(); ++c) {
             if (c >= fixedCols_ && c < leftCol_) continue;
             Rect cell = CellRect(c, r);
-            if (cell.IsEmpty()) {
-                if (c >= fixedCols_) break;
-                continue;
-            }
+            // Columns and rows of no width take no clicks; those after them still do.
+            if (cell.IsEmpty()) continue;
             Rect hit{cell.left, cell.top, cell.right + gridLine_, cell.bottom + gridLine_};
             if (hit.Contains({x, y})) {
                 col = c;

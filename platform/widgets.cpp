@@ -582,9 +582,11 @@ std::vector<std::string> Memo::Layout() const {
     return out;
 }
 
+void Memo::SetBorder(bool v) { Assign(border_, v); }
+
 void Memo::Paint(platform::Canvas& c) {
     FillBack(*this, c);
-    look::Edge(c, {0, 0, Width(), Height()}, false);
+    if (border_) look::Edge(c, {0, 0, Width(), Height()}, false);
     c.SetFont(Font());
     std::vector<std::string> lines = Layout();
     int lh = std::max(c.TextHeight("Wg"), 1);
@@ -1102,7 +1104,14 @@ void PageControl::SetActivePageIndex(int i) {
     if (OnChange) OnChange(*this);
 }
 
+void PageControl::SetTabWidth(int w) { Assign(tabWidth_, std::max(w, 0)); }
+
 Rect PageControl::TabRect(int i) {
+    if (tabWidth_ > 0) {
+        const int w = PageCount() > 0 ? std::min(tabWidth_, std::max(Width() - 4, 0) / PageCount()) : tabWidth_;
+        if (i < 0 || i >= PageCount()) return {};
+        return {2 + i * w, 2, 2 + (i + 1) * w, kTabHeight + 2};
+    }
     Bitmap scratch(1, 1);
     platform::Canvas c(&scratch);
     c.SetFont(Font());

@@ -156,6 +156,9 @@ public:
     void SetWordWrap(bool v);
     bool ScrollBar() const { return scrollBar_; }
     void SetScrollBar(bool v);
+    // The sunken edge round the text (on unless switched off).
+    bool Border() const { return border_; }
+    void SetBorder(bool v);
     int TopLine() const { return scroll_.position; }
 
     void Paint(platform::Canvas& canvas) override;
@@ -173,6 +176,7 @@ private:
     Alignment alignment_ = Alignment::Left;
     bool wordWrap_ = true;
     bool scrollBar_ = false;
+    bool border_ = true;
     ScrollState scroll_;
     ScrollDrag drag_;
 };
@@ -375,6 +379,10 @@ public:
     int ActivePageIndex() const { return active_; }
     void SetActivePage(TabSheet* page);
     void SetActivePageIndex(int i);
+    // Tabs of one width (0: each as wide as its caption); a row too narrow for them all
+    // narrows them evenly so that every tab stays in sight.
+    int TabWidth() const { return tabWidth_; }
+    void SetTabWidth(int w);
     static constexpr int kTabHeight = 20;
     std::function<void(Control&)> OnChange;
 
@@ -390,6 +398,7 @@ private:
     Rect TabRect(int i);
     std::vector<TabSheet*> pages_;
     int active_ = -1;
+    int tabWidth_ = 0;
 };
 
 // Drawing helpers of the look, for widgets and dialogs alike.

@@ -1,6 +1,8 @@
 // The components: scripted input reaching handlers, and the state each one keeps.
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -209,6 +211,26 @@ TEST_F(WidgetTest, APageControlShowsTheTabClicked) {
     EXPECT_NE(HeadlessBackend::Snapshot(f).Pixel(onMap.FormX() + 5, onMap.FormY() + 5), colors::kRed);
 }
 
+TEST_F(WidgetTest, TabsOfOneWidthNarrowEvenlyWhenTheRowIsTooShort) {
+    Form f;
+    PageControl pc(&f);
+    pc.SetBounds(0, 0, 761, 300);
+    pc.SetTabWidth(107);
+    std::vector<std::unique_ptr<TabSheet>> pages;
+    for (int i = 0; i < 3; ++i) pages.push_back(std::make_unique<TabSheet>(&pc, "p"));
+    f.Show();
+    App().ProcessMessages();
+    // Three tabs fit at 107 each: the third starts at 2 + 214.
+    backend.ClickAt(pc, 2 + 214 + 3, 10);
+    App().ProcessMessages();
+    EXPECT_EQ(pc.ActivePageIndex(), 2);
+    // Eight do not (856 > 757): each becomes 94 wide, so the last one is still in the row.
+    for (int i = 3; i < 8; ++i) pages.push_back(std::make_unique<TabSheet>(&pc, "p"));
+    backend.ClickAt(pc, 2 + 7 * 94 + 3, 10);
+    App().ProcessMessages();
+    EXPECT_EQ(pc.ActivePageIndex(), 7);
+}
+
 TEST_F(WidgetTest, AMemoLoadsAFileAndIgnoresTypingWhenReadOnly) {
     auto dir = std::filesystem::temp_directory_path() / ("broadside_memo_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -283,6 +305,28 @@ TEST_F(WidgetTest, ADrawGridDrawsItsCellsAndSelectsRowsByClickAndKeys) {
     App().ProcessMessages();
     EXPECT_EQ(grid.TopRow(), 7);
     EXPECT_EQ(grid.Row(), 1);
+}
+
+TEST_F(WidgetTest, AClickPastColumnsOfNoWidthReachesTheColumnAfterThem) {
+    Form f;
+    DrawGrid grid(&f);
+    grid.SetBounds(0, 0, 300, 150);
+    grid.SetColCount(5);
+    grid.SetRowCount(4);
+    grid.SetFixedCols(0);
+    grid.SetRowHeight(0, 1);
+    const int widths[] = {25, 0, 0, 250, 0};
+    for (int c = 0; c < 5; ++c) grid.SetColWidth(c, widths[c]);
+    std::vector<std::pair<int, int>> selected;
+    grid.OnSelectCell = [&](Control&, int c, int r, bool&) { selected.push_back({c, r}); };
+    f.Show();
+    App().ProcessMessages();
+    // The current row takes a click too: the handler hears of it.
+    const int rowOne = grid.CellRect(3, 1).top + 3;
+    backend.ClickAt(grid, 100, rowOne);
+    App().ProcessMessages();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0], std::make_pair(3, 1));
 }
 
 TEST_F(WidgetTest, ADrawGridsPageHomeAndEndKeysMoveTheRowThroughTheSelectHandler) {
@@ -363,6 +407,12 @@ TEST_F(WidgetTest, AHintShowsAfterTheMouseRestsOnAControlAndTheCursorFollowsTheM
     clock.Advance(600);
     App().ProcessMessages();
     EXPECT_GT(count(HeadlessBackend::Screen(), tip), 0);
+
+    // A window that opens over the mouse takes the hint away.
+    Form over;
+    over.Show();
+    App().ProcessMessages();
+    EXPECT_EQ(count(HeadlessBackend::Screen(), tip), 0);
 }
 
 }  // namespace
