@@ -1,6 +1,12 @@
 // Broadside: the game's entry point. It runs in the game folder, its current directory.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+
+#include "devtools/scenario_base.h"
+#include "platform/sdl_backend.h"
+#include "screens/install_hooks.h"
+#include "screens/startup.h"
 
 int main() {
     std::error_code ec;
@@ -10,8 +16,13 @@ int main() {
                      dir.c_str());
         return 1;
     }
-    // The windows arrive with the start-up screens; until then there is nothing to play.
-    std::fprintf(stderr, "broadside: the game folder is ready in %s, but the game's windows are not built yet.\n",
-                 dir.c_str());
-    return 1;
+    MenuUnitInit(&ScenarioBaseInit);
+    try {
+        platform::SdlBackend backend(true);
+        InstallAllHooks();
+        return ProgramMain();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "broadside: %s\n", e.what());
+        return 1;
+    }
 }

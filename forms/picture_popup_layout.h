@@ -1,0 +1,22 @@
+// The picture pop-up's layout: the mission's title over its picture and the prompt below.
+// Handlers are attached by the window (screens/).
+#pragma once
+#include <span>
+
+#include "forms/layout.h"
+#include "platform/widgets.h"
+
+std::span<const forms::Component> PicturePopupComponents();
+
+class TF_JPGLayout : public platform::Form {
+    struct Built {
+        Built(platform::Form& form, std::span<const forms::Component> table) { layout.Build(form, table); }
+        forms::Layout layout;
+    } built_;
+
+public:
+    TF_JPGLayout();
+
+    platform::Label& Label1;  // the title
+    platform::Label& Label2;  // CLICK TO CONTINUE
+};

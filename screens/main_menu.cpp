@@ -1,0 +1,113 @@
+#include "screens/main_menu.h"
+
+#include "engine/opponent/groups.h"
+#include "platform/app.h"
+#include "platform/shell.h"
+#include "screens/difficulty.h"
+#include "screens/introduction.h"
+#include "screens/saved_games.h"
+#include "screens/scenario_choice.h"
+#include "screens/splash.h"
+#include "screens/startup.h"
+#include "screens/tutorial.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/unit_types.h"
+#include "view/sprite_sheets.h"
+
+TF2_MENI::TF2_MENI() {
+    OnActivate = [this](platform::Form&) { FormActivate(); };
+    OnPaint = [this](platform::Control&) { FormPaint(); };
+    OnShow = [this](platform::Form&) { files_.NewShowing(); };
+    BTsSCEN.OnClick = [this](platform::Control&) { BTsSCENClick(); };
+    SBtCAMP.OnClick = [this](platform::Control&) { SBtCAMPClick(); };
+    SBtDEATH.OnClick = [this](platform::Control&) { SBtDEATHClick(); };
+    SBtLOAD.OnClick = [this](platform::Control&) { SBtLOADClick(); };
+    sbtTUTOR.OnClick = [this](platform::Control&) { sbtTUTORClick(); };
+    SBtHELP.OnClick = [this](platform::Control&) { SBtHELPClick(); };
+    sbSKOR.OnClick = [this](platform::Control&) { sbSKORClick(); };
+    SBtABOUT.OnClick = [this](platform::Control&) { SBtABOUTClick(); };
+    SBtEXIT.OnClick = [this](platform::Control&) { SBtEXITClick(); };
+}
+
+TF2_MENI& F2_MENI() {
+    static TF2_MENI form;
+    return form;
+}
+
+void TF2_MENI::FormActivate() {
+    if (SplashShown == 0) F0_KARA().ShowModal();
+    if (DataLoaded == 0 && ExitStatus == 0) {
+        LoadGameBitmaps();
+        DataLoaded = 1;
+    }
+}
+
+void TF2_MENI::FormPaint() {
+    lbVERZIJA.SetCaption(VersionText.Str());
+    platform::Canvas& c = Canvas();
+    c.Draw(0, 0, files_.Picture("BMP\\MENI\\uvod.bmp", 800, 600));
+    c.Draw(600, 99, files_.Picture("BMP\\MENI\\ZNAK.BMP", 124, 90, true));
+    c.Draw(630, 227, files_.Picture("BMP\\MENI\\LOGO.BMP", 160, 250, true));
+}
+
+void TF2_MENI::NewGame(std::uint8_t type) {
+    hooks::PlayEffect(253);
+    StrategicViewShown = false;  // a game starts in the tactical view
+    F04_SIDE().ShowMissionLabels(type != 3);
+    GameOver = 0;
+    GameType = type;
+    if (type != 3) ScenarioNumber = 1;
+    F04_SIDE().SBtNEXT.SetEnabled(false);
+    TF130_TEKST& difficulty = F130_TEKST();
+    difficulty.SetTag(0);
+    if (type == 3)
+        difficulty.Show();
+    else
+        difficulty.ShowModal();
+}
+
+void TF2_MENI::BTsSCENClick() { NewGame(2); }
+void TF2_MENI::SBtCAMPClick() { NewGame(3); }
+void TF2_MENI::SBtDEATHClick() { NewGame(1); }
+
+void TF2_MENI::SBtLOADClick() {
+    hooks::PlayEffect(253);
+    StrategicViewShown = false;
+    InitUnitTypes();
+    if (!LoadGame()) return;
+    GameOver = 0;
+    JustLoaded = 1;
+    LoadedGame = 1;
+    FormComputerGroups();
+    F08_UVOD().ShowModal();
+}
+
+void TF2_MENI::sbtTUTORClick() { ShowTutorial(); }
+
+void TF2_MENI::SBtHELPClick() {
+    hooks::PlayEffect(253);
+    platform::OpenDocument(GamePath("help\\help.htm"));
+}
+
+void TF2_MENI::sbSKORClick() {
+    hooks::PlayEffect(253);
+    // The hall of fame (death-match table first) opens here once its window is built.
+}
+
+void TF2_MENI::SBtABOUTClick() {
+    hooks::PlayEffect(253);
+    MessageCode = 53;
+    hooks::ShowMessageWindow();
+}
+
+void TF2_MENI::SBtEXITClick() {
+    hooks::PlayEffect(253);
+    ExitGame();
+}
+
+void ExitGame() {
+    if (ModeChanged == 1) ChangeScreenMode(SavedScreenWidth, SavedScreenHeight, SavedColorCount, SavedBitsPerPixel);
+    hooks::ClosePlayWindow();
+    platform::App().Terminate();
+}

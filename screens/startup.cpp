@@ -1,0 +1,47 @@
+#include "screens/startup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/app.h"
+#include "screens/difficulty.h"
+#include "screens/introduction.h"
+#include "screens/main_menu.h"
+#include "screens/picture_popup.h"
+#include "screens/scenario_choice.h"
+#include "screens/splash.h"
+#include "screens/tutorial.h"
+#include "state/game_state.h"
+#include "state/unit_types.h"
+
+void MenuUnitInit(void (*scenarioBaseInit)()) {
+    std::error_code ec;
+    GameDir = std::filesystem::current_path(ec).string();
+    SplashShown = 0;
+    DataLoaded = 0;
+    FogOfWar = 1;
+    VersionText = "Ver 1.85";
+    VersionSuffix = ".0.";
+    BuildNumber = 3;
+    GFINALE = 1;
+    InitUnitTypes();
+    if (scenarioBaseInit) scenarioBaseInit();
+    GameMode = 1;
+    QuickHelpOn = 1;
+    ClearGameState();
+    ClearCampaignState();
+}
+
+int ProgramMain() {
+    // Each window once, the menu first: it is the main window.
+    platform::App().SetMainForm(&F2_MENI());
+    F0_KARA();
+    F04_SIDE();
+    F08_UVOD();
+    F130_TEKST();
+    FTUTOR();
+    F_JPG();
+    ExitStatus = 0;
+    platform::App().Run();
+    return ExitStatus;
+}
