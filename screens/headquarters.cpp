@@ -8,8 +8,11 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "screens/forces_overview.h"
+#include "screens/introduction.h"
 #include "screens/purchase_screen.h"
 #include "screens/screen_drawing.h"
+#include "screens/splash.h"
+#include "screens/tutorial.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/objects.h"
@@ -145,7 +148,10 @@ void TF95_HQ::btBUYClick() {
     ShowPurchaseScreen();
 }
 
-void TF95_HQ::BTobjClick() { hooks::PlayEffect(253); }
+void TF95_HQ::BTobjClick() {
+    hooks::PlayEffect(253);
+    F08_UVOD().Show();
+}
 
 void TF95_HQ::btORDERClick() {
     hooks::PlayEffect(253);
@@ -157,7 +163,7 @@ void TF95_HQ::btLOSSESClick() {
     ShowOverview(2);
 }
 
-void TF95_HQ::sbtTUTORClick() { hooks::PlayEffect(253); }
+void TF95_HQ::sbtTUTORClick() { ShowTutorial(); }
 
 void TF95_HQ::btHELPClick() {
     hooks::PlayEffect(253);
@@ -180,6 +186,7 @@ void TF95_HQ::btWINClick() {
     GameOver = 1;
     Close();
     hooks::ClosePlayWindow();
+    RestoreScreenMode();
     if (platform::Form* menu = platform::App().MainForm()) menu->Close();
 }
 

@@ -5,6 +5,7 @@
 #include "screens/headquarters.h"
 #include "screens/message_window.h"
 #include "screens/score_submission.h"
+#include "screens/startup.h"
 #include "view/map_views.h"
 #include "view/play_window.h"
 
@@ -16,4 +17,5 @@ void InstallAllHooks() {
     InstallScoreSubmissionHooks();
     InstallPlayWindowHooks();
     InstallMessageWindowHooks();
+    InstallStartupHooks();
 }

@@ -1,9 +1,11 @@
 #include "screens/introduction.h"
 
 #include "platform/app.h"
-#include "platform/image_files.h"
 #include "screens/mission_setup.h"
 #include "screens/picture_popup.h"
+#include "screens/purchase_screen.h"
+#include "screens/score_tables.h"
+#include "screens/screen_drawing.h"
 #include "screens/tutorial.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -122,8 +124,7 @@ void TF08_UVOD::FormActivate() {
     LbIMEkamp.SetVisible(GameType != 2);
     if (GameType == 1) LbIMEkamp.SetCaption("DEATH MATCH");
     if (GameType == 3) LbIMEkamp.SetCaption(CampaignState.title.Str());
-    IMzastava.ClearPicture();
-    if (PlayerNation >= 1 && PlayerNation <= 4) FlagList.Draw(IMzastava.PictureCanvas(), 0, 0, PlayerNation - 1);
+    screen::ShowFlag(IMzastava, PlayerNation);
     if (LoadedGame == 1) {
         SBTproduct.SetVisible(false);
         FillIntroLabels();
@@ -152,11 +153,7 @@ void TF08_UVOD::FormPaint() {
 
 void TF08_UVOD::LoadIntroMedals() {
     MedalList = platform::ImageList(70, 100, true);
-    files_.Read([&] {
-        const platform::Bitmap sheet = platform::LoadPicture(GamePath("BMP\\MR_MED.BMP"));
-        for (int j = 0; j < 2; ++j)
-            for (int i = 0; i < 3; ++i) MedalList.AddFromSheet(sheet, 71 * i, 101 * j);
-    });
+    files_.Read([&] { LoadMedalImages(MedalList); });
 }
 
 void TF08_UVOD::DrawCampaignMedals() {
@@ -192,7 +189,7 @@ void TF08_UVOD::SBTokClick() {
 void TF08_UVOD::SBTproductClick() {
     hooks::PlayEffect(253);
     Close();
-    // The purchase screen is shown here, without waiting; its FINISH brings this window back.
+    ShowPurchaseScreen();  // its FINISH brings this window back
 }
 
 void TF08_UVOD::sbtTUTORClick() { ShowTutorial(); }

@@ -32,7 +32,7 @@ public:
     void Label19Click();     // " close help "
 
     void FillIntroLabels();
-    // The six medals of BMP/MR_MED.BMP: image 3 j + i the cell of column i, row j.
+    // The six medals of BMP/MR_MED.BMP (a missing sheet is reported once per showing).
     void LoadIntroMedals();
     void DrawCampaignMedals();
 

@@ -4,6 +4,7 @@
 #include "platform/app.h"
 #include "platform/shell.h"
 #include "screens/difficulty.h"
+#include "screens/hall_of_fame.h"
 #include "screens/introduction.h"
 #include "screens/saved_games.h"
 #include "screens/scenario_choice.h"
@@ -92,7 +93,7 @@ void TF2_MENI::SBtHELPClick() {
 
 void TF2_MENI::sbSKORClick() {
     hooks::PlayEffect(253);
-    // The hall of fame (death-match table first) opens here once its window is built.
+    ShowHallOfFame(1);  // the death-match table first
 }
 
 void TF2_MENI::SBtABOUTClick() {
@@ -107,7 +108,7 @@ void TF2_MENI::SBtEXITClick() {
 }
 
 void ExitGame() {
-    if (ModeChanged == 1) ChangeScreenMode(SavedScreenWidth, SavedScreenHeight, SavedColorCount, SavedBitsPerPixel);
+    RestoreScreenMode();
     hooks::ClosePlayWindow();
     platform::App().Terminate();
 }

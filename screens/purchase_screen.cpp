@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "platform/image_files.h"
 #include "screens/headquarters.h"
+#include "screens/introduction.h"
 #include "screens/purchase_rules.h"
 #include "screens/screen_drawing.h"
 #include "state/game_state.h"
@@ -256,7 +257,7 @@ void TF6_KUPI::BTfinishClick() {
     }
     Close();
     if (GameTime == 0 || LoadedGame) {
-        // The mission introduction comes back (before the first turn or after a load).
+        F08_UVOD().Show();
     } else {
         // The headquarters is still open behind the purchase screen.
         F95_HQ().Show();

@@ -8,6 +8,7 @@
 #include "screens/difficulty.h"
 #include "screens/introduction.h"
 #include "screens/mission_setup.h"
+#include "screens/screen_drawing.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/map_file.h"
@@ -38,11 +39,6 @@ void FillRow(int row, const ScenarioRecord& r) {
         GridColumns[9][row] = r.objectives[0].unitCount;
         GridColumns[11][row] = r.startPoints;
     }
-}
-
-void DrawFlag(platform::Image& image, int nation) {
-    FlagList.Draw(image.PictureCanvas(), 0, 0, nation - 1);
-    image.Invalidate();
 }
 
 }  // namespace
@@ -141,7 +137,7 @@ void TF04_SIDE::dg1SelectCell(int, int row) {
     if (GameType == 3) {
         ScenarioIndex = static_cast<std::uint8_t>(GridColumns[4][row]);
         PlayerNation = static_cast<std::uint8_t>(GridColumns[6][row]);
-        DrawFlag(IM1zastava, PlayerNation);
+        screen::ShowFlag(IM1zastava, PlayerNation);
         CampaignState.title = GridNames[row].View().substr(0, 15);
         CampaignState.missionIndex = 1;
         CampaignState.campaignRecord = static_cast<std::uint8_t>(GridColumns[1][row]);
@@ -183,8 +179,8 @@ void TF04_SIDE::ShowScenarioLabels(int n) {
 
 void TF04_SIDE::ShowSideFlags(int player, int computer) {
     if (dg1.Row() == 0 || !LbVS.Visible()) return;
-    DrawFlag(IM1zastava, player);
-    DrawFlag(IM2zastava, computer);
+    screen::ShowFlag(IM1zastava, player);
+    screen::ShowFlag(IM2zastava, computer);
 }
 
 void TF04_SIDE::ShowMissionLabels(bool shown) {

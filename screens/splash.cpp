@@ -97,6 +97,10 @@ void CheckScreenMode() {
     EndProgram();
 }
 
+void RestoreScreenMode() {
+    if (ModeChanged == 1) ChangeScreenMode(SavedScreenWidth, SavedScreenHeight, SavedColorCount, SavedBitsPerPixel);
+}
+
 bool ChangeScreenMode(int width, int height, int colorCount, int bitsPerPixel) {
     (void)colorCount;
     return RunScreenModeBatch(width, height, bitsPerPixel);

@@ -56,6 +56,9 @@ void RefreshTaskbar();
 // cannot be started, the player is told, and the splash and the program end.
 void CheckScreenMode();
 
+// Every way out of the program: the display mode found at start-up back, when it was changed.
+void RestoreScreenMode();
+
 // Asks for a display mode (the colour count is not used); true when the switch was started.
 bool ChangeScreenMode(int width, int height, int colorCount, int bitsPerPixel);
 

@@ -5,13 +5,19 @@
 
 #include "platform/app.h"
 #include "screens/difficulty.h"
+#include "screens/end_screen.h"
+#include "screens/forces_overview.h"
+#include "screens/hall_of_fame.h"
+#include "screens/headquarters.h"
 #include "screens/introduction.h"
 #include "screens/main_menu.h"
 #include "screens/picture_popup.h"
+#include "screens/purchase_screen.h"
 #include "screens/scenario_choice.h"
 #include "screens/splash.h"
 #include "screens/tutorial.h"
 #include "state/game_state.h"
+#include "state/hooks.h"
 #include "state/unit_types.h"
 
 void MenuUnitInit(void (*scenarioBaseInit)()) {
@@ -32,12 +38,21 @@ void MenuUnitInit(void (*scenarioBaseInit)()) {
     ClearCampaignState();
 }
 
+void InstallStartupHooks() {
+    Hooks().showMissionIntroduction = [] { F08_UVOD().ShowModal(); };
+}
+
 int ProgramMain() {
     // Each window once, the menu first: it is the main window.
     platform::App().SetMainForm(&F2_MENI());
     F0_KARA();
+    F6_KUPI();
     F04_SIDE();
     F08_UVOD();
+    F85_KRAJ();
+    F90_FLOTA();
+    F95_HQ();
+    F88_SKOR();
     F130_TEKST();
     FTUTOR();
     F_JPG();

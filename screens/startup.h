@@ -16,6 +16,9 @@ inline int ExitStatus = 0;
 // quick help, and both resets.
 void MenuUnitInit(void (*scenarioBaseInit)() = nullptr);
 
+// Hands the mission introduction to the game's hooks (the end screen's next campaign mission).
+void InstallStartupHooks();
+
 // Creates the windows, the main menu first (so that it is the main window), and runs the
 // message loop until it closes. Returns ExitStatus.
 int ProgramMain();

@@ -7,6 +7,7 @@
 #include "screens/introduction.h"
 #include "screens/mission_setup.h"
 #include "screens/picture_popup.h"
+#include "screens/purchase_screen.h"
 #include "state/names.h"
 #include "state/objects.h"
 #include "state/scenario.h"
@@ -185,6 +186,24 @@ TEST_F(IntroductionTest, AfterALoadPurchaseIsHiddenAndOkSkipsThePicture) {
     EXPECT_EQ(LoadedGame, 0);
     EXPECT_FALSE(window.Visible());
     EXPECT_FALSE(F_JPG().Visible());
+}
+
+TEST_F(IntroductionTest, PurchaseLeavesTheIntroductionAndFinishBringsItBack) {
+    MissionRecord.title = "MIDWAY";
+    GameType = 2;
+    SetupDone = 1;
+    PlayerNation = 1;
+    ObjectTable[PlayerObjectBase + 1].alive = 1;  // a unit of the player's, so FINISH goes on
+    ObjectTable[PlayerObjectBase + 1].type = 43;
+    window.Show();
+    window.SBTproduct.Click();
+    EXPECT_FALSE(window.Visible());
+    ASSERT_TRUE(F6_KUPI().Visible());
+    F6_KUPI().BTfinish.Click();
+    EXPECT_FALSE(F6_KUPI().Visible());
+    EXPECT_TRUE(window.Visible());
+    EXPECT_TRUE(window.Active());
+    window.Close();
 }
 
 TEST_F(IntroductionTest, CampaignMedalsFillTheRowsInMissionOrder) {

@@ -6,6 +6,8 @@
 
 #include "platform/dialogs.h"
 #include "screens/difficulty.h"
+#include "screens/hall_of_fame.h"
+#include "screens/score_tables.h"
 #include "screens/introduction.h"
 #include "screens/main_menu.h"
 #include "screens/scenario_choice.h"
@@ -227,6 +229,16 @@ TEST_F(ScreensTest, TheOtherMenuButtons) {
     menu.SBtHELP.Click();
     ASSERT_EQ(launcher.calls.size(), 1u);
     EXPECT_EQ(launcher.calls[0], (std::vector<std::string>{"xdg-open", GamePath("help/help.htm").string()}));
+
+    // HALL OF FAME: the death-match table.
+    ScoreTableShown = 3;
+    bool fame = false;
+    backend.Then([&] {
+        fame = F88_SKOR().Visible() && ScoreTableShown == 1;
+        F88_SKOR().Close();
+    });
+    menu.sbSKOR.Click();
+    EXPECT_TRUE(fame);
 
     // LOAD GAME, cancelled: nothing changes.
     GameOver = 1;
