@@ -14,6 +14,7 @@
 #include "screens/picture_popup.h"
 #include "screens/purchase_screen.h"
 #include "screens/scenario_choice.h"
+#include "screens/score_submission.h"
 #include "screens/splash.h"
 #include "screens/tutorial.h"
 #include "state/game_state.h"
@@ -55,6 +56,7 @@ int ProgramMain() {
     F88_SKOR();
     F130_TEKST();
     FTUTOR();
+    FSUBMIT();
     F_JPG();
     ExitStatus = 0;
     platform::App().Run();
