@@ -11,7 +11,6 @@
 #include "screens/introduction.h"
 #include "screens/purchase_screen.h"
 #include "screens/screen_drawing.h"
-#include "screens/splash.h"
 #include "screens/tutorial.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -186,7 +185,6 @@ void TF95_HQ::btWINClick() {
     GameOver = 1;
     Close();
     hooks::ClosePlayWindow();
-    RestoreScreenMode();
     if (platform::Form* menu = platform::App().MainForm()) menu->Close();
 }
 

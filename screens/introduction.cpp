@@ -12,6 +12,7 @@
 #include "state/names.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
+#include "view/play_window.h"
 #include "view/sprite_sheets.h"
 
 namespace {
@@ -177,12 +178,12 @@ void TF08_UVOD::SBTokClick() {
     hooks::CloseMessageWindow();
     if (GameTime == 0) {
         F_JPG().ShowModal();
-        // The play window is shown here; its first activation starts the first turn.
+        Form1().Show();  // its first activation starts the first turn
     }
     Close();
     if (LoadedGame == 1) {
         LoadedGame = 0;
-        // The play window is shown here after a load.
+        Form1().Show();
     }
 }
 

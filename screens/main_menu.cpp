@@ -14,12 +14,15 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/unit_types.h"
+#include "view/play_window.h"
 #include "view/sprite_sheets.h"
 
 TF2_MENI::TF2_MENI() {
     OnActivate = [this](platform::Form&) { FormActivate(); };
     OnPaint = [this](platform::Control&) { FormPaint(); };
     OnShow = [this](platform::Form&) { files_.NewShowing(); };
+    // Every way out of the program closes the menu: the display mode goes back first.
+    OnClose = [](platform::Form&, platform::CloseAction&) { RestoreScreenMode(); };
     BTsSCEN.OnClick = [this](platform::Control&) { BTsSCENClick(); };
     SBtCAMP.OnClick = [this](platform::Control&) { SBtCAMPClick(); };
     SBtDEATH.OnClick = [this](platform::Control&) { SBtDEATHClick(); };
@@ -52,9 +55,15 @@ void TF2_MENI::FormPaint() {
     c.Draw(630, 227, files_.Picture("BMP\\MENI\\LOGO.BMP", 160, 250, true));
 }
 
+// A game starts in the tactical view.
+void StartInTacticalView() {
+    Form1().sbtSTR.SetCaption("STR");
+    StrategicViewShown = false;
+}
+
 void TF2_MENI::NewGame(std::uint8_t type) {
     hooks::PlayEffect(253);
-    StrategicViewShown = false;  // a game starts in the tactical view
+    StartInTacticalView();
     F04_SIDE().ShowMissionLabels(type != 3);
     GameOver = 0;
     GameType = type;
@@ -74,7 +83,7 @@ void TF2_MENI::SBtDEATHClick() { NewGame(1); }
 
 void TF2_MENI::SBtLOADClick() {
     hooks::PlayEffect(253);
-    StrategicViewShown = false;
+    StartInTacticalView();
     InitUnitTypes();
     if (!LoadGame()) return;
     GameOver = 0;
@@ -108,7 +117,14 @@ void TF2_MENI::SBtEXITClick() {
 }
 
 void ExitGame() {
-    RestoreScreenMode();
     hooks::ClosePlayWindow();
+    F2_MENI().Close();
     platform::App().Terminate();
+}
+
+void CloseRequested() {
+    if (PlayWindowShown())
+        Form1().QuitGame();
+    else
+        ExitGame();
 }

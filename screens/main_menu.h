@@ -31,6 +31,10 @@ private:
 
 TF2_MENI& F2_MENI();
 
-// The ways out of the program: puts the display mode back when the start-up changed it, closes
-// the play window and ends the message loop.
+// EXIT GAME: closes the play window and the menu (which puts the display mode back when the
+// start-up changed it) and ends the message loop.
 void ExitGame();
+
+// The desktop asks the program to close: from the play window as its Alt+F4 way out, else as
+// EXIT GAME.
+void CloseRequested();

@@ -8,6 +8,7 @@
 #include "screens/end_screen.h"
 #include "screens/forces_overview.h"
 #include "screens/hall_of_fame.h"
+#include "screens/message_window.h"
 #include "screens/headquarters.h"
 #include "screens/introduction.h"
 #include "screens/main_menu.h"
@@ -20,6 +21,7 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/unit_types.h"
+#include "view/play_window.h"
 
 void MenuUnitInit(void (*scenarioBaseInit)()) {
     std::error_code ec;
@@ -48,10 +50,12 @@ int ProgramMain() {
     platform::App().SetMainForm(&F2_MENI());
     F0_KARA();
     F6_KUPI();
+    Form1();
     F04_SIDE();
     F08_UVOD();
     F85_KRAJ();
     F90_FLOTA();
+    F70_PORUKA();
     F95_HQ();
     F88_SKOR();
     F130_TEKST();
@@ -59,6 +63,7 @@ int ProgramMain() {
     FSUBMIT();
     F_JPG();
     ExitStatus = 0;
+    platform::App().OnCloseRequest = CloseRequested;
     platform::App().Run();
     return ExitStatus;
 }

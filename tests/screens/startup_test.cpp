@@ -133,6 +133,13 @@ TEST_F(ScreensTest, AnotherScreenSizeStartsTheModeSwitchAndTheExitPutsTheOldMode
     ASSERT_EQ(launcher.calls.size(), 2u);
     EXPECT_EQ(launcher.calls[1], (std::vector<std::string>{batch, "/w1024", "/h768", "/b16"}));
     EXPECT_TRUE(App().Terminated());
+
+    // The desktop's close request over the menu takes the same way out.
+    App().Reset();
+    F2_MENI().Show();
+    CloseRequested();
+    EXPECT_EQ(launcher.calls.size(), 3u);
+    EXPECT_TRUE(App().Terminated());
 }
 
 TEST_F(ScreensTest, AModeSwitchThatCannotStartTellsThePlayerTwiceAndEndsTheProgram) {
