@@ -1,7 +1,8 @@
-// The enemy phase headless (the delay and sound hooks do nothing): the largest mission of the
-// game folder played on from its set-up, and a synthetic 100 x 100 sea with 100 units a side
-// standing among each other so that the computer sights a full hunt list every turn. Each
-// iteration is one computer turn; median and worst turn are reported as counters.
+// The enemy phase headless (the delay and sound hooks do nothing): every enemy phase of the
+// largest mission of the game folder as the scripted player plays it, and a synthetic 100 x 100
+// sea with 100 units a side standing among each other so that the computer sights a full hunt
+// list every turn. Each iteration is one computer turn, started from the state the game was in
+// when that phase began; median and worst turn are reported as counters.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "engine/opponent/computer_turn.h"
+#include "platform/app.h"
+#include "platform/headless.h"
 #include "engine/opponent/groups.h"
 #include "engine/opponent/zones.h"
 #include "screens/mission_setup.h"
@@ -25,6 +28,7 @@
 #include "state/range_masks.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
+#include "tests/support/scripted_player.h"
 
 namespace {
 
@@ -67,35 +71,34 @@ struct Snapshot {
     }
 };
 
-// Runs one computer turn per iteration; `turnsPerRun` turns follow each other from the
-// snapshot, then it is restored (outside the timing).
-void TimeTurns(benchmark::State& state, const Snapshot& start, int turnsPerRun) {
+// One computer turn per iteration, each from the next of the snapshots in turn.
+void TimeTurns(benchmark::State& state, const std::vector<Snapshot>& starts) {
     std::vector<double> ms;
-    int played = 0;
-    start.Restore();
+    std::size_t next = 0;
+    int hunted = 0;
+    double acted = 0;
     for (auto _ : state) {
-        if (played == turnsPerRun) {
-            state.PauseTiming();
-            start.Restore();
-            played = 0;
-            state.ResumeTiming();
-        }
-        ++GameTime;
+        state.PauseTiming();
+        starts[next].Restore();
+        next = (next + 1) % starts.size();
+        state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         ComputerTurn();
         const auto t1 = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        ++played;
+        hunted = std::max(hunted, HuntList.Count());
+        int moved = 0;
+        for (int i = 1; i <= ComputerSlotCount; ++i) moved += ObjectTable[ComputerObjectBase + i].acted;
+        acted += moved;
     }
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["worst_ms"] = ms.back();
     }
-    state.counters["hunted"] = HuntList.Count();
-    int moved = 0;
-    for (int i = 1; i <= ComputerSlotCount; ++i) moved += ObjectTable[ComputerObjectBase + i].acted;
-    state.counters["acted"] = moved;
+    state.counters["phases"] = static_cast<double>(starts.size());
+    state.counters["most_hunted"] = hunted;
+    state.counters["units_acting"] = acted / static_cast<double>(std::max<std::size_t>(1, ms.size()));
 }
 
 void Prepare() {
@@ -105,9 +108,10 @@ void Prepare() {
     InitUnitTypes();
 }
 
-// The scenario of the game folder with the largest map, and of those the most units.
-const Snapshot& LargestScenario() {
-    static Snapshot snapshot = [] {
+// The scenario of the game folder with the largest map, and of those the most units, played
+// by the scripted player; the state is taken as each enemy phase begins.
+const std::vector<Snapshot>& LargestScenario() {
+    static std::vector<Snapshot> snapshots = [] {
         Prepare();
         std::ifstream in(GamePath("BAZE/SCEN/SCENARIO.FLS"), std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
@@ -129,14 +133,20 @@ const Snapshot& LargestScenario() {
         GameType = bestKind;
         DifficultyLevel = 2;
         SetUpScenario(bestCode);
-        InitZones();
-        InitRangeMasks();
-        GameTime = 0;
-        Snapshot s;
-        s.Take();
-        return s;
+        std::vector<Snapshot> taken;
+        platform::App().Reset();
+        platform::HeadlessBackend backend;
+        Hooks().setPhaseLabel = [&taken](std::string_view caption, platform::Color, platform::Color, bool) {
+            if (caption != "ENEMY PHASE") return;
+            taken.emplace_back();
+            taken.back().Take();
+        };
+        ScriptedPlayer player(backend);
+        player.Play(60);
+        ResetHooks();
+        return taken;
     }();
-    return snapshot;
+    return snapshots;
 }
 
 std::uint32_t seed = 4711;
@@ -154,9 +164,9 @@ void Unit(std::uint16_t number, int type, int x, int y, int group) {
 }
 
 // A 100 x 100 sea cut into 16 zones of 24 linked to their neighbours; 20 computer groups of
-// three ships and 40 aircraft, and 100 player units each standing four cells from one of them.
-const Snapshot& SyntheticSea() {
-    static Snapshot snapshot = [] {
+// three ships and 40 aircraft, and 100 player units each standing two cells from one of them.
+const std::vector<Snapshot>& SyntheticSea() {
+    static std::vector<Snapshot> snapshot = [] {
         Prepare();
         GameType = 1;
         ClearGameState();
@@ -190,7 +200,7 @@ const Snapshot& SyntheticSea() {
             do {
                 x = z.x0 + 2 + Draw(20);
                 y = z.y0 + 2 + Draw(20);
-            } while (!FreeSea(x, y) || !FreeSea(x, y - 1) || !FreeSea(x + 4, y) || !FreeSea(x + 4, y - 1));
+            } while (!FreeSea(x, y) || !FreeSea(x, y - 1) || !FreeSea(x + 2, y) || !FreeSea(x + 2, y - 1));
         };
         // Twenty groups of three ships (a sector takes three at most), and forty aircraft on
         // airfields of their own.
@@ -211,25 +221,24 @@ const Snapshot& SyntheticSea() {
                 ObjectTable[n].zone = static_cast<std::uint8_t>(5 + (g - 1) % 16);
             }
             const auto p = static_cast<std::uint16_t>(PlayerObjectBase + ++PlayerSlotCount);
-            Unit(p, types[(k + 3) % 8], x + 4, y, 0);
+            Unit(p, types[(k + 3) % 8], x + 2, y, 0);
         }
         FormComputerGroups();
         for (int g = 1; g <= 20; ++g) GroupTable[g].zone = GroupTable[g].previousZone = static_cast<std::uint8_t>(5 + (g - 1) % 16);
         InitZones();
         InitRangeMasks();
-        GameTime = 0;
-        Snapshot s;
-        s.Take();
+        GameTime = 1;
+        std::vector<Snapshot> s(1);
+        s[0].Take();
         return s;
     }();
     return snapshot;
 }
 
-void BM_ComputerTurnLargestScenario(benchmark::State& state) { TimeTurns(state, LargestScenario(), 30); }
+void BM_ComputerTurnLargestScenario(benchmark::State& state) { TimeTurns(state, LargestScenario()); }
 BENCHMARK(BM_ComputerTurnLargestScenario)->Unit(benchmark::kMillisecond)->Iterations(300);
 
-// Restored every turn, so that every turn starts with both fleets intact side by side.
-void BM_ComputerTurnSyntheticSea(benchmark::State& state) { TimeTurns(state, SyntheticSea(), 1); }
+void BM_ComputerTurnSyntheticSea(benchmark::State& state) { TimeTurns(state, SyntheticSea()); }
 BENCHMARK(BM_ComputerTurnSyntheticSea)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
