@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -307,16 +308,41 @@ TEST_F(RealScenarioTest, OneOfEachObjectiveTypeAtEveryLevel) {
         }
 }
 
-// Every death match and mission at every level, with who won: run by hand to weigh the
-// scenarios (--gtest_also_run_disabled_tests).
+// Every death match and mission, to weigh them: who won at every level; whether CADET was won
+// in any of three plays; whether a player who only stands and fires loses at ADMIRAL. Run by
+// hand (--gtest_also_run_disabled_tests); BROADSIDE_RECORDS="12,15" plays only those records.
 TEST_F(RealScenarioTest, DISABLED_EveryScenarioAtEveryLevel) {
-    for (const ScenarioRecord& r : records_)
+    std::set<int> only;
+    if (const char* list = std::getenv("BROADSIDE_RECORDS")) {
+        std::istringstream in(list);
+        for (std::string n; std::getline(in, n, ',');) only.insert(std::stoi(n));
+    }
+    auto fault = [](const ScriptedPlayer::Outcome& out) {
+        return out.stuck || !out.boardFault.empty() || !out.messages.empty() ? "  FAULT" : "";
+    };
+    for (const ScenarioRecord& r : records_) {
+        if (!only.empty() && !only.count(r.number)) continue;
         for (int level = 1; level <= 3; ++level) {
             const ScriptedPlayer::Outcome out = Play(r, level, 60);
-            std::printf("%-45s %s%s\n", Name(r, level).c_str(), Describe(out).c_str(),
-                        out.stuck || !out.boardFault.empty() || !out.messages.empty() ? "  FAULT" : "");
-            std::fflush(stdout);
+            std::printf("%-45s %s%s\n", Name(r, level).c_str(), Describe(out).c_str(), fault(out));
         }
+        int cadetWins = 0;
+        for (int seed = 0; seed < 3; ++seed) {
+            clock_.Advance(86400 / 7 * 1000 + 1);
+            const ScriptedPlayer::Outcome out = Play(r, 1, 60);
+            cadetWins += out.finished && out.result >= 1 && out.result <= 3;
+        }
+        ClearCampaignState();
+        GameType = r.kind;
+        DifficultyLevel = 3;
+        SetUpScenario(r.code);
+        ScriptedPlayer passive(backend_);
+        passive.goalFor = [](std::uint16_t u) { return Cell{ObjectTable[u].X, ObjectTable[u].Y}; };
+        const ScriptedPlayer::Outcome idle = passive.Play(60);
+        std::printf("%-45s CADET won %d of 3; ADMIRAL standing still: %s%s\n", ("#" + std::to_string(r.number)).c_str(),
+                    cadetWins, Describe(idle).c_str(), fault(idle));
+        std::fflush(stdout);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,12 +136,14 @@ public:
             // Lost ports are taken back; otherwise the enemy is met near the ports.
             const Cell lost = NearestLostMajorPort(here);
             if (lost.x != 0 && takesPorts) return lost;
-            const Cell enemy = NearestEnemy(here, o.unitType);
+            const Cell enemy = NearestEnemy(here, 0, u.type);
             const Cell own = NearestPort(here, 1, 1);
             if (enemy.x != 0 && own.x != 0 && Distance(enemy, own) <= 10) return enemy;
             if (own.x != 0) return own;
         }
-        const Cell enemy = NearestEnemy(here, o.type == ObjectiveDestroyType ? o.unitType : 0);
+        // The objective's type first, when this unit can hit it; else anything it can hit.
+        const int wanted = o.type == ObjectiveDestroyType && DetectionAllows(u.type, o.unitType) ? o.unitType : 0;
+        const Cell enemy = NearestEnemy(here, wanted, u.type);
         if (IsAircraftType(u.type) && (enemy.x == 0 || Distance(enemy, here) > 2 * u.moveRange)) return here;
         return enemy.x != 0 ? enemy : here;
     }
@@ -166,14 +169,22 @@ public:
     }
 
 private:
+    // Queues the responder for this play. A responder left in the backend's queue by an
+    // earlier play, or by a player that is gone, does nothing when its wait comes.
     void Arm() {
-        if (armed_) return;
         armed_ = true;
-        backend_.Then([this] { Respond(); });
+        Queue(++*play_);
+    }
+    void Queue(int play) {
+        std::weak_ptr<int> token = play_;
+        backend_.Then([this, token, play] {
+            const std::shared_ptr<int> current = token.lock();
+            if (current && *current == play) Respond(play);
+        });
     }
 
     // One wait of the loop: a forced fire gets its shot, anything else goes to onOtherWait.
-    void Respond() {
+    void Respond(int play) {
         if (!armed_) return;
         bool answered = false;
         if (GameMode == 2) answered = AnswerForcedFire();
@@ -183,7 +194,7 @@ private:
             outcome_.stuck = true;
             return;  // no further step: the wait ends the play
         }
-        backend_.Then([this] { Respond(); });
+        Queue(play);
     }
 
     // The contact the selected unit may fire at, the nearest first; a two-cell ship is
@@ -263,15 +274,16 @@ private:
         return best;
     }
 
-    // The nearest living computer unit on the map (of the type, when one is given and left);
-    // a seen one counts as nearer than an unseen one at the same distance.
-    static Cell NearestEnemy(Cell from, int type) {
+    // The nearest living computer unit on the map that a unit of type `hunter` can hit (of
+    // the type, when one is given and left); a seen one counts as nearer than an unseen one at
+    // the same distance.
+    static Cell NearestEnemy(Cell from, int type, int hunter) {
         for (int pass = 0; pass < 2; ++pass) {
             Cell best;
             double bestDistance = 1e9;
             for (int i = 1; i <= ComputerSlotCount; ++i) {
                 const ObjectRecord& o = ObjectTable[ComputerObjectBase + i];
-                if (!o.alive || o.X == 0) continue;
+                if (!o.alive || o.X == 0 || !DetectionAllows(hunter, o.type)) continue;
                 if (pass == 0 && type != 0 && o.type != type) continue;
                 const double d = Distance(from, {o.X, o.Y}) - (o.seen ? 0.5 : 0.0);
                 if (d < bestDistance) {
@@ -288,4 +300,5 @@ private:
     GameHooks saved_;
     Outcome outcome_;
     bool armed_ = false;
+    std::shared_ptr<int> play_ = std::make_shared<int>(0);  // the play under way; gone with the player
 };
