@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -127,7 +128,9 @@ protected:
                           Forces(kAirHunt, {{20, 1, 0, 0}}) + Forces(kAirHunt + 1, {{80, 2, 0, 0}}));
     }
 
-    ScriptedPlayer::Outcome Play(std::uint8_t code, int maxTurns = 40, const std::vector<int>& buy = {}) {
+    // `goal` replaces the player's plan where it is given.
+    ScriptedPlayer::Outcome Play(std::uint8_t code, int maxTurns = 40, const std::vector<int>& buy = {},
+                                 std::function<Cell(std::uint16_t)> goal = {}) {
         GameType = 2;
         DifficultyLevel = 2;
         EXPECT_TRUE(SetUpScenario(code));
@@ -139,9 +142,9 @@ protected:
             windows_.push_back(MessageCode);
         };
         ScriptedPlayer player(backend_);
-        player.goalFor = [this](std::uint16_t unit) {
+        player.goalFor = [this, goal](std::uint16_t unit) {
             ordered_.insert(unit);
-            return ScriptedPlayer::DefaultGoal(unit);
+            return goal ? goal(unit) : ScriptedPlayer::DefaultGoal(unit);
         };
         const ScriptedPlayer::Outcome out = player.Play(maxTurns);
         EXPECT_TRUE(out.finished) << "turn " << out.turns;
@@ -219,7 +222,8 @@ TEST_F(WholeMissionTest, UnitsBoughtAtTheIntroductionJoinTheFight) {
 }
 
 TEST_F(WholeMissionTest, TheComputersAircraftHuntAShipDown) {
-    const ScriptedPlayer::Outcome out = Play(kAirHunt);
+    // The corvette cannot hit aircraft; it sails for their airfield by the northern port.
+    const ScriptedPlayer::Outcome out = Play(kAirHunt, 40, {}, [](std::uint16_t) { return Cell{19, 4}; });
     EXPECT_EQ(out.result, 0);
     EXPECT_EQ(Losses(20, 1), 1);
     EXPECT_EQ(out.computerLosses, 0);
