@@ -24,6 +24,15 @@ protected:
         MoveObject(unit);
     }
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+    // The aircraft comes home onto the unit's cell, as at the end of a player phase.
+    void LandOn(std::uint16_t plane, std::uint16_t unit) {
+        ObjectRecord& p = Obj(plane);
+        LeaveCell(plane, p.X, p.Y);
+        p.X = Obj(unit).X;
+        p.Y = Obj(unit).Y;
+        p.covered = MapObjectLayer[p.X][p.Y];
+        MapObjectLayer[p.X][p.Y] = plane;
+    }
     // A second unit that keeps the player phase from ending.
     void Another() { Place(Player(9), kDestroyer, 25, 25); }
 };
@@ -155,12 +164,7 @@ TEST_F(MoveTest, ShipSailsFromUnderALandedAircraft) {
     Another();
     const std::uint16_t ship = Place(Player(1), kDestroyer, 10, 10);
     const std::uint16_t plane = Place(Player(2), kFighter, 11, 11);
-    // The aircraft came home onto the ship's cell at the end of the last phase.
-    LeaveCell(plane, 11, 11);
-    Obj(plane).covered = MapObjectLayer[10][10];
-    MapObjectLayer[10][10] = plane;
-    Obj(plane).X = 10;
-    Obj(plane).Y = 10;
+    LandOn(plane, ship);
     ASSERT_EQ(CheckBoard(), "");
     Order(ship, 12, 10);
     EXPECT_EQ(Obj(ship).X, 12);
@@ -181,12 +185,7 @@ TEST_F(MoveTest, CornerPiecesBesideAStackGoUnderTheWholeStack) {
     Another();
     const std::uint16_t ship = Place(Player(10), kDestroyer, 10, 10);
     const std::uint16_t plane = Place(Player(2), kFighter, 15, 15);
-    // The aircraft came home onto the destroyer's cell.
-    LeaveCell(plane, 15, 15);
-    Obj(plane).covered = MapObjectLayer[10][10];
-    MapObjectLayer[10][10] = plane;
-    Obj(plane).X = 10;
-    Obj(plane).Y = 10;
+    LandOn(plane, ship);
     const std::uint16_t cruiser = Place(Player(1), kCruiser, 10, 9, 0);
     // One step south-east: the new joint puts a corner piece on the stacked cell (10, 10).
     Order(cruiser, 11, 10);
