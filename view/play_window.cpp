@@ -22,6 +22,8 @@ using namespace platform::colors;
 
 namespace {
 
+TForm1* created = nullptr;
+
 // A picture of the game folder, or a black one of the given size when it cannot be read (the
 // window reports that once).
 platform::Bitmap LoadOrBlack(TForm1& form, const char* relative, int width, int height) {
@@ -34,10 +36,6 @@ platform::Bitmap LoadOrBlack(TForm1& form, const char* relative, int width, int 
 }
 
 }  // namespace
-
-namespace {
-TForm1* created = nullptr;
-}
 
 TForm1::TForm1() : layout_(*this, forms::PlayWindowLayout()) {
     created = this;

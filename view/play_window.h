@@ -116,8 +116,8 @@ private:
 // The one play window, created on first use; it lives until the program ends.
 TForm1& Form1();
 
-// Whether the play window is shown: a close request from the desktop then takes the window's
-// Alt+F4 way out (TForm1::QuitGame) instead of the menu's EXIT GAME.
+// Whether the play window is shown (without making it): a close request from the desktop then
+// takes its Alt+F4 way out, TForm1::QuitGame, instead of the menu's EXIT GAME.
 bool PlayWindowShown();
 
 // Bought aircraft wait for their deployment: AirDeployPending 1 and the prompt timer running.
