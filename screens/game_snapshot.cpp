@@ -15,7 +15,7 @@ auto Live() {
     return std::tie(GameType, GameTime, ScenarioNumber, DifficultyLevel, ScenarioIndex, PlayerMoney,
                     ComputerMoney, MapNumber, PlayerNation, ComputerNation, PlayerSlotCount,
                     ComputerSlotCount, GroupCount, MissionRecord, MissionObjectives, MapWidth, MapHeight,
-                    MapObjectLayer, MapOverlayLayer, PortList, ZoneTable, ZoneCount, LabelCellCount,
+                    ViewX, ViewY, MapObjectLayer, MapOverlayLayer, PortList, ZoneTable, ZoneCount, LabelCellCount,
                     ComputerSpending, MissionScore, LossList, CampaignState, LastSeenMarkers, ObjectTable,
                     AirDeployPending);
 }

@@ -270,6 +270,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedWithTheStateUnchanged) {
     ClearGameState();
     ASSERT_TRUE(SetUpScenario(44));
     GameTime = 3;
+    ViewX = 7;  // clearing the map layers puts the view back to 0, 0
+    ViewY = 9;
 
     struct Case {
         const char* what;
@@ -317,6 +319,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedWithTheStateUnchanged) {
         EXPECT_NE(ApplySavedGame(c.bytes), std::nullopt);
         EXPECT_TRUE(before.Unchanged());
         EXPECT_EQ(MissionSerial, serial);
+        EXPECT_EQ(ViewX, 7);
+        EXPECT_EQ(ViewY, 9);
     }
 }
 
