@@ -613,7 +613,11 @@ bool LoadSavedGameFile(const std::filesystem::path& path) {
             refused = "it cannot be read";
         }
     }
-    if (!refused) return true;
+    if (!refused) {
+        // Bought aircraft not placed yet: the prompt to place them comes up again.
+        if (AirDeployPending != 0) ArmAirDeployment();
+        return true;
+    }
     hooks::ShowMessage("The game was not loaded: " + path.filename().string() + " is not a saved game of "
                        "this game (" + *refused + ").");
     return false;

@@ -51,7 +51,8 @@ void SaveGame();
 std::optional<std::string> ApplySavedGame(std::span<const std::uint8_t> bytes);
 
 // Reads a saved-game file and applies it; false (after a message box with the reason) when the
-// file cannot be read or is refused.
+// file cannot be read or is refused. Aircraft of the file still to be placed get their
+// deployment prompt again.
 bool LoadSavedGameFile(const std::filesystem::path& path);
 
 // Asks for a file in GameDir\SAVE and loads it. False when the dialog was cancelled or the

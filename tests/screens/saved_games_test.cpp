@@ -20,6 +20,7 @@
 #include "state/record_io.h"
 #include "state/scenario.h"
 #include "tests/state/state_fixture.h"
+#include "view/play_window.h"
 
 namespace fs = std::filesystem;
 
@@ -400,6 +401,20 @@ TEST_F(SaveDialogTest, SavesInTheSaveFolderAndAFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(ReadFileBytes(file), earlier);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_NE(messages_[0].find("not saved"), std::string::npos);
+}
+
+TEST_F(SaveDialogTest, ALoadWithAircraftStillToPlaceBringsBackTheirPrompt) {
+    SetUpPlayedMission();
+    const auto plane = static_cast<std::uint16_t>(PlayerObjectBase + ++PlayerSlotCount);
+    CreateUnitObject(plane, 80, 0);
+    const fs::path file = fs::path(GameDir) / "plane.sav";
+    WriteSavedGame(file);
+    Form1().TMavion.SetEnabled(false);  // the prompt of an earlier mission has run
+    GameType = 1;
+    ClearGameState();
+    ASSERT_TRUE(LoadSavedGameFile(file));
+    EXPECT_EQ(AirDeployPending, 1);
+    EXPECT_TRUE(Form1().TMavion.Enabled());
 }
 
 }  // namespace
