@@ -140,8 +140,6 @@ void TF88_SKOR::DrawScoreTable(int n) {
                 ++k;
                 Bitmap work(70, 100, colors::kWhite);
                 MedalPictureList.Draw(work.GetCanvas(), 0, 0, MedalIndex(e.nation, 3 - kind));
-                work.SetTransparent(true);
-                work.SetTransparentColor(colors::kWhite);
                 c.StretchDraw({260 + 24 * k, 61 + 34 * i, 282 + 24 * k, 92 + 34 * i}, work);
             }
         }

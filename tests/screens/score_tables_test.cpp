@@ -205,4 +205,32 @@ TEST_F(ScoreTest, HallOfFameClearsItsTableOnlyAfterYes) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(ScoreTest, HallOfFameDrawsEachMedalOnAWhiteCardBesideTheLast) {
+    ScoreTableType t;
+    ScoreEntry& e = t[1];
+    e.name = "Medals";
+    e.nation = 1;
+    e.gameType = 1;
+    e.score = 900;
+    e.rank = 20;
+    e.majorVictories = 1;
+    e.minorVictories = 1;
+    const std::vector<std::uint8_t> bytes = EncodeScoreTable(t);
+    WriteGameFile("BAZE/SK1.OBJ", std::string(bytes.begin(), bytes.end()));
+    TF88_SKOR& hall = F88_SKOR();
+    backend.Then([&] {
+        const platform::Bitmap shot = platform::HeadlessBackend::Snapshot(hall);
+        // Row 1's bar runs from y 100 to 116; the medals stand at 284 and 308, 95 to 126.
+        EXPECT_EQ(shot.Pixel(285, 105), platform::colors::kWhite) << "the card's white corner";
+        EXPECT_EQ(shot.Pixel(309, 105), platform::colors::kWhite);
+        EXPECT_EQ(shot.Pixel(333, 105), platform::colors::kSilver) << "no third medal";
+        platform::Bitmap medal(70, 100, platform::colors::kWhite);
+        hall.MedalPictureList.Draw(medal.GetCanvas(), 0, 0, 2);  // the minor victory's
+        EXPECT_EQ(shot.Pixel(308 + 11, 95 + 26), medal.Pixel(35, 83));
+        backend.Click(*Named<platform::Button>(hall, "btOK"));
+    });
+    ShowHallOfFame(1);
+    EXPECT_TRUE(backend.ScriptDone());
+}
+
 }  // namespace
