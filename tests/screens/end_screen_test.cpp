@@ -52,6 +52,16 @@ TEST_F(EndScreenTest, AMissionVictoryShowsRankScoreMedalAndTallyThenTakesAName) 
         platform::Bitmap medal(70, 100);
         screen.MedalList.Draw(medal.GetCanvas(), 0, 0, 1);
         EXPECT_EQ(shot.Pixel(362 + 35, 190 + 50), medal.Pixel(35, 50));
+        // The tally: the computer's cruiser in row 5 of its block (bow, then stern below), the
+        // black code column, the red lines over the rows and under the tally.
+        EXPECT_EQ(shot.Pixel(400 + 100, 310 + 22 * 4), platform::colors::kBlue);
+        EXPECT_EQ(shot.Pixel(400 + 100, 310 + 22 * 4 + 21), platform::colors::kBlue);
+        EXPECT_NE(shot.Pixel(400 + 121, 310 + 22 * 4), platform::colors::kBlue) << "one icon only";
+        EXPECT_EQ(shot.Pixel(1 + 95, 570), platform::colors::kBlack);
+        EXPECT_EQ(shot.Pixel(400 + 95, 570), platform::colors::kBlack);
+        EXPECT_EQ(shot.Pixel(300, 309), platform::colors::kRed);
+        EXPECT_EQ(shot.Pixel(300, 309 + 22 * 2), platform::colors::kRed);
+        EXPECT_EQ(shot.Pixel(300, 573), platform::colors::kRed);
         backend.Click(Part("SBtOK"));
     });
     backend.Then([&] {
