@@ -252,6 +252,7 @@ void TF70_PORUKA::WarningMessage() {
 void InstallMessageWindowHooks() {
     GameHooks& h = Hooks();
     h.showMessageWindow = [] { F70_PORUKA().ShowModal(); };
+    h.setMessageCaption = [](std::string_view caption) { F70_PORUKA().SetCaption(std::string(caption)); };
     h.closeMessageWindow = [] {
         if (F70_PORUKA().Visible()) F70_PORUKA().Close();
     };

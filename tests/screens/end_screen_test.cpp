@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "screens/hall_of_fame.h"
+#include "screens/message_window.h"
 #include "screens/mission_setup.h"
 #include "state/campaign.h"
 #include "state/scenario.h"
@@ -175,6 +176,13 @@ TEST_F(EndScreenTest, ACampaignGoesOnToItsNextMissionAfterTheHandlersReturn) {
     platform::App().ProcessMessages();
     EXPECT_EQ(introductions, 1);
     EXPECT_FALSE(NextMissionPending());
+}
+
+TEST_F(EndScreenTest, TheNextMissionsTitleReachesTheMessageWindow) {
+    InstallMessageWindowHooks();
+    AnnounceScenarioName(static_cast<std::uint8_t>(FindScenarioByCode(72)));
+    EXPECT_EQ(F70_PORUKA().Caption(), "CORAL SEA");
+    F70_PORUKA().SetCaption("");
 }
 
 TEST_F(EndScreenTest, ACampaignsLastMissionOrADefeatEndsItWithTheFinalRank) {
