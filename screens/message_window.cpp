@@ -30,16 +30,28 @@ TF70_PORUKA::TF70_PORUKA() : layout_(*this, forms::MessageWindowLayout()) {
     SetName("F70_PORUKA");
     OnActivate = [this](platform::Form&) { FormActivate(); };
     OnPaint = [this](platform::Control&) { FormPaint(); };
-    OnShow = [this](platform::Form&) { backgroundRead_ = false; };
+    OnShow = [this](platform::Form&) {
+        backgroundRead_ = false;
+        pressed_ = false;
+    };
     OnKeyDown = [this](platform::Control&, int& key, platform::ShiftState) {
         key = platform::KeyNone;
         CloseMessage();
     };
     BTsave.OnClick = [this](platform::Control&) { BTsaveClick(); };
-    auto close = [this](platform::Control&) { CloseMessage(); };
-    OnClick = close;
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&IMzastava, &LB1, &LB2, &LB3, &LB4, &lb5})
+    // A click is a press and a release on the window: the release of the press that opened it
+    // (a placing click on the map, a right press whose move ended the turn) closes nothing.
+    auto press = [this](platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {
+        pressed_ = true;
+    };
+    auto close = [this](platform::Control&) {
+        if (pressed_) CloseMessage();
+    };
+    for (platform::Control* c :
+         std::initializer_list<platform::Control*>{this, &IMzastava, &LB1, &LB2, &LB3, &LB4, &lb5}) {
+        c->OnMouseDown = press;
         c->OnClick = close;
+    }
 }
 
 TF70_PORUKA& F70_PORUKA() {

@@ -45,6 +45,7 @@ public:
 private:
     platform::Bitmap background_;  // the kind's picture, read once per showing
     bool backgroundRead_ = false;
+    bool pressed_ = false;  // a mouse button went down on the window since it showed
 };
 
 TF70_PORUKA& F70_PORUKA();

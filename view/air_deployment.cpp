@@ -71,11 +71,12 @@ void Bar(platform::Canvas& c, platform::Color colour, int x1, int y1, int x2, in
 void ShowDeploymentPanel() {
     TForm1& form = Form1();
     form.btHQ.SetEnabled(false);
+    const bool opening = !form.PBAVION.Visible();
     form.PBAVION.SetVisible(true);
     form.ISPIS.SetVisible(false);
     platform::Canvas& c = form.PBAVION.Canvas();
-    // The rows stand on the window's gray.
-    Bar(c, form.Color(), 0, 0, form.PBAVION.Width(), kSelectedLine);
+    // The rows stand on the window's gray; the line of the picked aircraft stays.
+    Bar(c, form.Color(), 0, 0, form.PBAVION.Width(), opening ? form.PBAVION.Height() : kSelectedLine);
     c.GetPen() = {kGray, 1, platform::PenMode::kCopy};
     c.GetBrush().style = platform::BrushStyle::kClear;
     c.Rectangle(0, 0, 200, 350);

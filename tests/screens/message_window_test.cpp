@@ -258,6 +258,22 @@ TEST_F(MessageWindowTest, SaveGameWritesTheTurnsCompletedAndLeavesTheTurnAsItWas
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(GameDir) / "SAVE" / "turn six.sav"));
 }
 
+TEST_F(MessageWindowTest, TheReleaseOfThePressThatOpenedItDoesNotCloseIt) {
+    MessageCode = 51;
+    TF70_PORUKA& w = F70_PORUKA();
+    bool stillShown = false;
+    backend.Then([&] {
+        backend.MouseUp(400, 300);  // the press went down on the map under it
+    });
+    backend.Then([&] {
+        stillShown = w.Visible();
+        backend.Click(400, 300);
+    });
+    w.ShowModal();
+    EXPECT_TRUE(stillShown);
+    EXPECT_FALSE(w.Visible());
+}
+
 TEST(MessageWindowTurnsLeft, TextsByWhatIsLeft) {
     EXPECT_EQ(TurnsLeft(12, 10), "3 TURNS");
     EXPECT_EQ(TurnsLeft(12, 11), "2 TURNS");
