@@ -1,5 +1,6 @@
-// The screen as the game sees it: always one 800 x 600 logical screen, scaled to the window.
-// The user's display mode is never changed.
+// The screen as the game sees it: always one 800 x 600 logical screen, scaled to the window, so
+// the start-up's display check finds the game's size and the user's display mode is never
+// changed. Tests install another display to fake a screen of another size.
 #pragma once
 
 namespace platform {
@@ -16,12 +17,6 @@ public:
     virtual ~Display() = default;
     // The screen the game runs on.
     virtual ScreenInfo Screen() { return {}; }
-    // Asks for another display mode. The game never changes the user's mode: this does
-    // nothing and reports success.
-    virtual bool ChangeScreenMode(int width, int height, int colorCount, int bitsPerPixel) {
-        (void)width, (void)height, (void)colorCount, (void)bitsPerPixel;
-        return true;
-    }
 };
 
 // The display in force; tests install another to fake a screen.

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/screen_fit.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -12,18 +14,72 @@ namespace platform {
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // the screen, one texel a pixel
+    SDL_Texture* scaled = nullptr;   // the screen times the whole factor, smoothed from there
+    int scaledFactor = 0;
     SDL_AudioDeviceID audio = 0;
     SDL_AudioSpec spec{};
     SDL_Cursor* cursors[7] = {};
     int cursor = -1;
     Uint16 typedMod = 0;  // the modifiers of the last key pressed, which the text it types follows
+    bool enterHeld = false;  // Alt+Enter was taken: its release is not passed on
+    std::vector<std::uint32_t> shown;  // the frame on the window
+
+    ScreenFit Fit() const {
+        int w = kScreenWidth, h = kScreenHeight;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return FitScreen(w, h);
+    }
+
+    // A window point (as events give it) to the screen pixel under it. The window's points and
+    // the renderer's pixels differ on displays that scale.
+    Point ToScreen(int x, int y) const {
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        const long long px = ww > 0 ? static_cast<long long>(x) * ow / ww : x;
+        const long long py = wh > 0 ? static_cast<long long>(y) * oh / wh : y;
+        return Fit().ToScreen(int(px), int(py));
+    }
 
     void Redraw() {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        const ScreenFit fit = Fit();
+        const SDL_Rect dest{fit.place.left, fit.place.top, fit.place.Width(), fit.place.Height()};
+        if (fit.Exact() || !Rescale(fit.factor)) {
+            SDL_RenderCopy(renderer, texture, nullptr, &dest);
+        } else {
+            // Sharp to the whole factor, smooth for the rest.
+            SDL_SetRenderTarget(renderer, scaled);
+            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_RenderCopy(renderer, scaled, nullptr, &dest);
+        }
         SDL_RenderPresent(renderer);
+    }
+
+    // The texture of the whole factor; false when the renderer cannot draw into textures.
+    bool Rescale(int factor) {
+        if (scaled && scaledFactor == factor) return true;
+        if (scaled) SDL_DestroyTexture(scaled);
+        scaled = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                   kScreenWidth * factor, kScreenHeight * factor);
+        scaledFactor = factor;
+        if (!scaled) return false;
+        SDL_SetTextureScaleMode(scaled, SDL_ScaleModeLinear);
+        return true;
+    }
+
+    // Alt+Enter: between the whole screen and a window of the game's size.
+    void ToggleFullscreen() {
+        const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (full) {
+            SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        Redraw();
     }
 };
 
@@ -97,6 +153,7 @@ SdlBackend::SdlBackend(bool fullscreen) : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A turn-based game waits for the player for long: the screen saver may come meanwhile.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // A fullscreen window starts at the desktop's size: without a window manager to resize it,
@@ -110,14 +167,14 @@ SdlBackend::SdlBackend(bool fullscreen) : impl_(std::make_unique<Impl>()) {
     impl_->window =
         SDL_CreateWindow("Broadside", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!impl_->window) throw std::runtime_error(std::string("No window: ") + SDL_GetError());
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    // The frames are composed in memory; SDL's software renderer scales and shows them without
+    // loading a graphics driver, which would take several times the memory of the whole game.
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl_->renderer) throw std::runtime_error(std::string("No renderer: ") + SDL_GetError());
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // One logical screen, scaled to the window with bars where the shapes differ.
-    SDL_RenderSetLogicalSize(impl_->renderer, kScreenWidth, kScreenHeight);
+    // One screen, scaled to the window with bars where the shapes differ (see Redraw).
     impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                        kScreenWidth, kScreenHeight);
+    if (impl_->texture) SDL_SetTextureScaleMode(impl_->texture, SDL_ScaleModeNearest);
     SDL_StartTextInput();
     const SDL_SystemCursor shapes[7] = {SDL_SYSTEM_CURSOR_ARROW,   SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_SIZEWE,
                                         SDL_SYSTEM_CURSOR_SIZENS,  SDL_SYSTEM_CURSOR_HAND,      SDL_SYSTEM_CURSOR_WAIT,
@@ -141,6 +198,7 @@ SdlBackend::~SdlBackend() {
     if (impl_->audio) SDL_CloseAudioDevice(impl_->audio);
     for (SDL_Cursor* c : impl_->cursors)
         if (c) SDL_FreeCursor(c);
+    if (impl_->scaled) SDL_DestroyTexture(impl_->scaled);
     if (impl_->texture) SDL_DestroyTexture(impl_->texture);
     if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -159,20 +217,25 @@ bool SdlBackend::PollEvent(InputEvent& e) {
                 if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     impl_->Redraw();
                 continue;
-            case SDL_MOUSEMOTION:
+            case SDL_MOUSEMOTION: {
                 e.kind = InputEvent::Kind::MouseMove;
-                e.x = ev.motion.x;
-                e.y = ev.motion.y;
+                const Point at = impl_->ToScreen(ev.motion.x, ev.motion.y);
+                e.x = at.x;
+                e.y = at.y;
                 e.shift = ModState(Uint16(SDL_GetModState()), ev.motion.state);
                 return true;
+            }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.button != SDL_BUTTON_LEFT && ev.button.button != SDL_BUTTON_RIGHT &&
                     ev.button.button != SDL_BUTTON_MIDDLE)
                     continue;
                 e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
-                e.x = ev.button.x;
-                e.y = ev.button.y;
+                {
+                    const Point at = impl_->ToScreen(ev.button.x, ev.button.y);
+                    e.x = at.x;
+                    e.y = at.y;
+                }
                 e.button = ev.button.button == SDL_BUTTON_LEFT    ? MouseButton::Left
                            : ev.button.button == SDL_BUTTON_RIGHT ? MouseButton::Right
                                                                   : MouseButton::Middle;
@@ -184,21 +247,31 @@ bool SdlBackend::PollEvent(InputEvent& e) {
                 if (e.wheel == 0) continue;
                 int wx, wy;
                 SDL_GetMouseState(&wx, &wy);
-                // The window's pixels to the logical screen's.
-                float lx, ly;
-                SDL_RenderWindowToLogical(impl_->renderer, wx, wy, &lx, &ly);
-                e.x = int(lx);
-                e.y = int(ly);
+                const Point at = impl_->ToScreen(wx, wy);
+                e.x = at.x;
+                e.y = at.y;
                 return true;
             }
             case SDL_KEYDOWN:
-            case SDL_KEYUP:
+            case SDL_KEYUP: {
+                const bool enter = ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER;
+                // Alt+Enter switches between the whole screen and a window; the game never sees it.
+                if (enter && ev.type == SDL_KEYDOWN && (ev.key.keysym.mod & KMOD_ALT)) {
+                    if (!ev.key.repeat) impl_->ToggleFullscreen();
+                    impl_->enterHeld = true;
+                    continue;
+                }
+                if (enter && ev.type == SDL_KEYUP && impl_->enterHeld) {
+                    impl_->enterHeld = false;
+                    continue;
+                }
                 if (ev.type == SDL_KEYDOWN) impl_->typedMod = ev.key.keysym.mod;
                 e.key = MapKey(ev.key.keysym.sym, ev.key.keysym.mod);
                 if (e.key == KeyNone) continue;
                 e.kind = ev.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
                 e.shift = ModState(ev.key.keysym.mod, SDL_GetMouseState(nullptr, nullptr));
                 return true;
+            }
             case SDL_TEXTINPUT:
                 // Alt with a letter is a command, not typing (the right Alt is AltGr on many layouts).
                 if ((impl_->typedMod & KMOD_LALT) && !(impl_->typedMod & KMOD_CTRL)) continue;
@@ -220,6 +293,10 @@ void SdlBackend::Idle(int timeoutMs) {
 }
 
 void SdlBackend::Present(const std::uint32_t* pixels) {
+    // Timers ask for frames that often show nothing new: those cost no scaling.
+    const std::size_t n = std::size_t(kScreenWidth) * kScreenHeight;
+    if (impl_->shown.size() == n && std::equal(pixels, pixels + n, impl_->shown.begin())) return;
+    impl_->shown.assign(pixels, pixels + n);
     SDL_UpdateTexture(impl_->texture, nullptr, pixels, kScreenWidth * 4);
     impl_->Redraw();
 }

@@ -1,5 +1,7 @@
-// The backend that plays: an SDL2 window showing the 800 x 600 screen scaled and
-// letterboxed, keyboard and mouse input, and one audio voice for the sound effects.
+// The backend that plays: an SDL2 window showing the 800 x 600 screen scaled by the largest
+// whole factor that fits, the rest smoothed, with bars where the shapes differ (screen_fit.h);
+// keyboard and mouse input mapped to the screen's pixels; Alt+Enter between the whole screen and
+// a window; and one audio voice for the sound effects.
 #pragma once
 #include <memory>
 

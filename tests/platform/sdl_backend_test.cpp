@@ -13,6 +13,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "platform/screen_fit.h"
 #include "platform/sdl_backend.h"
 
 namespace platform {
@@ -148,6 +149,102 @@ TEST_F(SdlBackendInput, TextTypedWithTheLeftAltAloneIsDropped) {
             if (e.kind == InputEvent::Kind::Text) typed += e.text;
         EXPECT_EQ(typed, c.text) << "mod " << c.mod;
     }
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(ScreenFit, WholeFactorsStaySharpAndTheRestIsSmoothedWithBars) {
+    struct Case {
+        int w, h;
+        Rect place;
+        int factor;
+        bool exact;
+    };
+    const Case cases[] = {
+        {800, 600, Rect::FromSize(0, 0, 800, 600), 1, true},
+        {1600, 1200, Rect::FromSize(0, 0, 1600, 1200), 2, true},
+        {1601, 1203, Rect::FromSize(0, 1, 1600, 1200), 2, true},      // a pixel over: still sharp
+        {1920, 1080, Rect::FromSize(240, 0, 1440, 1080), 1, false},   // bars left and right
+        {2560, 1440, Rect::FromSize(320, 0, 1920, 1440), 2, false},
+        {1024, 1024, Rect::FromSize(0, 128, 1024, 768), 1, false},    // bars above and below
+        {640, 480, Rect::FromSize(0, 0, 640, 480), 1, false},         // smaller than the screen
+    };
+    for (const Case& c : cases) {
+        const ScreenFit fit = FitScreen(c.w, c.h);
+        EXPECT_EQ(fit.place, c.place) << c.w << " x " << c.h;
+        EXPECT_EQ(fit.factor, c.factor) << c.w << " x " << c.h;
+        EXPECT_EQ(fit.Exact(), c.exact) << c.w << " x " << c.h;
+    }
+}
+
+TEST(ScreenFit, EveryScreenPixelOwnsAnEqualRunOfWindowPixels) {
+    // At a whole factor each screen pixel is a square of that many window pixels.
+    const ScreenFit two = FitScreen(1600, 1200);
+    for (int x = 0; x < 1600; ++x) ASSERT_EQ(two.ToScreen(x, 0).x, x / 2);
+    EXPECT_EQ(two.ToScreen(1599, 1199), (Point{799, 599}));
+    // With bars, the bars map to the nearest edge and the screen's corners to its corners.
+    const ScreenFit wide = FitScreen(1920, 1080);
+    EXPECT_EQ(wide.ToScreen(0, 0), (Point{0, 0}));
+    EXPECT_EQ(wide.ToScreen(240, 0), (Point{0, 0}));
+    EXPECT_EQ(wide.ToScreen(241, 1), (Point{0, 0}));
+    EXPECT_EQ(wide.ToScreen(1679, 1079), (Point{799, 599}));
+    EXPECT_EQ(wide.ToScreen(1919, 540), (Point{799, 300}));
+    // Across the whole width every screen column is reached, in order, none skipped.
+    int last = -1;
+    for (int x = 240; x < 1680; ++x) {
+        const int sx = wide.ToScreen(x, 0).x;
+        ASSERT_TRUE(sx == last || sx == last + 1) << x;
+        last = sx;
+    }
+    EXPECT_EQ(last, 799);
+}
+
+TEST_F(SdlBackendInput, AltEnterSwitchesTheWindowAndIsNotPassedOn) {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 100 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    const bool before = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    std::vector<InputEvent> events = Press(SDLK_RETURN, KMOD_LALT);
+    SDL_Event up{};
+    up.type = SDL_KEYUP;
+    up.key.keysym.sym = SDLK_RETURN;
+    up.key.keysym.mod = KMOD_LALT;
+    SDL_PushEvent(&up);
+    for (const InputEvent& e : Take()) events.push_back(e);
+    for (const InputEvent& e : events) EXPECT_NE(e.key, KeyEnter) << "the game never sees Alt+Enter";
+    const bool after = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    EXPECT_NE(before, after);
+    // Enter alone still reaches the game.
+    bool enter = false;
+    for (const InputEvent& e : Press(SDLK_RETURN, KMOD_NONE)) enter = enter || e.key == KeyEnter;
+    EXPECT_TRUE(enter);
+}
+
+TEST_F(SdlBackendInput, TheMouseIsMappedFromTheWindowToTheScreenPixelUnderIt) {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 100 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 1600, 1200);
+    std::vector<std::uint32_t> frame(std::size_t(kScreenWidth) * kScreenHeight, 0x000080);
+    sdl_->Present(frame.data());
+    Take();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    ASSERT_EQ(w, 1600);
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 1599;
+    down.button.y = 301;
+    SDL_PushEvent(&down);
+    const std::vector<InputEvent> events = Take();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].x, 799);
+    EXPECT_EQ(events[0].y, 150);
 }
 
 }  // namespace

@@ -71,19 +71,16 @@ TEST(SystemLauncher, ReportsWhetherTheProgramCouldBeStarted) {
     EXPECT_FALSE(GetLauncher().Start({}));
 }
 
-TEST(DisplayMode, TheScreenIs800By600AndTheModeIsNeverChanged) {
+TEST(DisplayMode, TheScreenIs800By600UnlessATestFakesAnother) {
     ScreenInfo s = GetDisplay().Screen();
     EXPECT_EQ(s.width, 800);
     EXPECT_EQ(s.height, 600);
-    EXPECT_TRUE(GetDisplay().ChangeScreenMode(800, 600, 65536, 16));
 
     struct Big : Display {
         ScreenInfo Screen() override { return {1024, 768, 16, 120}; }
-        bool ChangeScreenMode(int, int, int, int) override { return false; }
     } big;
     SetDisplay(&big);
     EXPECT_EQ(GetDisplay().Screen().width, 1024);
-    EXPECT_FALSE(GetDisplay().ChangeScreenMode(800, 600, 65536, 16));
     SetDisplay(nullptr);
     EXPECT_EQ(GetDisplay().Screen().width, 800);
 }
