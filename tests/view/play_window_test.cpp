@@ -53,6 +53,25 @@ TEST_F(PlayWindowActivation, TheFirstActivationStartsTheMissionAndClosingTheTurn
     EXPECT_EQ(ObjectTable[60001].acted, 1);
 }
 
+TEST_F(PlayWindowActivation, TheFirstPaintAfterALoadRestoresTheHullsOfDiagonalShips) {
+    Unit(1, 40, 5, 5);
+    Unit(2, 50, 10, 10, 1);  // a cruiser heading south-east
+    MapOverlayLayer.Fill({});  // a saved game keeps no corner pieces
+    auto overlay = [] {
+        int words = 0;
+        for (int x = 8; x <= 12; ++x)
+            for (int y = 8; y <= 12; ++y) words += MapOverlayLayer[x][y] != 0;
+        return words;
+    };
+    GameTime = 4;
+    JustLoaded = 1;
+    backend.Then([&] { backend.Click(F70_PORUKA().LB1); });
+    Form1().Show();
+    EXPECT_EQ(GameTime, 5);  // the loaded turn counted again
+    EXPECT_EQ(JustLoaded, 0);
+    EXPECT_EQ(overlay(), 2);
+}
+
 TEST_F(PlayWindowActivation, AMapSideOf18LeavesTheViewSwitchDisabled) {
     for (auto [w, h] : {std::pair{18, 30}, std::pair{30, 18}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
@@ -134,6 +153,19 @@ TEST_F(PlayWindowActivation, TheEnginesCallsReachTheSidePanel) {
     hooks::ClosePlayWindow();
     EXPECT_FALSE(w.Visible());
     EXPECT_FALSE(PlayWindowShown());
+}
+
+TEST_F(PlayWindowActivation, TheHqButtonClicksAndOpensTheHeadquarters) {
+    Unit(1, 40, 5, 5);
+    ShowInPlay();
+    int opened = 0;
+    Hooks().showHeadquarters = [&] { ++opened; };
+    backend.ClearSounds();
+    backend.Click(Form1().btHQ);
+    platform::App().ProcessMessages();
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(backend.Sounds().size(), 1u);  // the click; the opening itself plays nothing
+    EXPECT_NE(backend.Sounds()[0].find("1CLICK"), std::string::npos);
 }
 
 TEST_F(PlayWindowActivation, APaintShowsTheSidePictureThePointsAndTheRestOfThePanel) {
