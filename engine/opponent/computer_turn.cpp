@@ -151,7 +151,9 @@ void ComputerTurn() {
     for (int i = 1; i <= ComputerSlotCount && goesOn(); ++i) {
         ObjectRecord& u = ComputerUnit(i);
         if (!u.alive || u.acted) continue;
-        for (int k = 1; k <= HuntList.Count() && goesOn(); ++k)
+        // A unit destroyed in an attack leaves a zero in its slot and lowers the count, so
+        // every slot is read, not only the first `count`.
+        for (int k = 1; k <= MaxHunted && goesOn(); ++k)
             if (HuntList.slots[k] != 0) AttackObject(HuntList.slots[k]);
         for (int e = 1; e <= cells.count && e <= 10 && goesOn(); ++e)
             if (cells.entries[e].x != 0) AttackCell(cells.entries[e].x, cells.entries[e].y, cells.entries[e].code);

@@ -316,4 +316,30 @@ TEST_F(ComputerTurnTest, AGroupOnTheDeploymentEdgeWaitsForRoom) {
     EXPECT_LT(Obj(u).X, 27);
 }
 
+TEST_F(ComputerTurnTest, EveryHuntedUnitIsAttackedThoughAnEarlierOneSank) {
+    GameTime = 2;
+    // A ship holding with no shots left sights the two player ships beside it; the heavy
+    // destroyer takes the first slot of the hunt list, the destroyer the second.
+    const std::uint16_t watcher = ComputerUnit(43, 15, 15);
+    Obj(watcher).aiState = AiHold;
+    Obj(watcher).shots = 0;
+    const std::uint16_t first = PlayerUnit(46, 15, 14);
+    const std::uint16_t second = PlayerUnit(43, 15, 16);
+    Obj(first).armour = 1;
+    // One attacker in reach of the first ship only, one in reach of the second only.
+    const std::uint16_t north = ComputerUnit(43, 15, 11);
+    const std::uint16_t south = ComputerUnit(43, 15, 19);
+    const int armour = Obj(second).armour;
+
+    ComputerTurn();
+    EXPECT_EQ(CheckBoard(), "");
+    EXPECT_EQ(Obj(first).alive, 0);
+    EXPECT_EQ(Obj(north).acted, 1);
+    // The first ship's slot is empty now; the second is still hunted and attacked.
+    EXPECT_EQ(Obj(south).acted, 1);
+    EXPECT_EQ(Obj(south).X, 15);
+    EXPECT_EQ(Obj(south).Y, 17);
+    EXPECT_LT(Obj(second).armour, armour);
+}
+
 }  // namespace

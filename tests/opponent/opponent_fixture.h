@@ -12,6 +12,7 @@
 #include "state/map_layers.h"
 #include "state/objects.h"
 #include "state/placement.h"
+#include "state/range_masks.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
 #include "tests/state/state_fixture.h"
@@ -35,6 +36,8 @@ protected:
             GroupTable[g] = GroupRecord{};
             GroupTable[g].number = static_cast<std::uint8_t>(g);
         }
+        // The sight of every unit, as the play window's first activation sets it up.
+        InitRangeMasks();
         LogHooks();
     }
 
