@@ -130,13 +130,15 @@ void SendGroupToSector(std::uint8_t g) {
     int z = group.zone;
     if (z == 0 && group.ships[1] != 0) z = ObjectTable[group.ships[1]].zone;
     const int s = group.sector;
+    // No sector of the zone to go to: nobody is sent; a ship without a rail stays as it is.
+    if (!ValidZone(z) || s < 1 || s > ZoneTable[z].sectorCount || s > MaxZoneSectors) return;
     for (int i = 1; i <= 4; ++i) {
         if (group.ships[i] == 0) continue;
         ObjectRecord& ship = ObjectTable[group.ships[i]];
+        if (ship.rail < 1 || ship.rail > 3) continue;
         if (ship.aiState != AiHold) ship.aiState = AiToRail;
         ship.sector = static_cast<std::uint8_t>(s);
         ship.legCount = 0;
-        if (!ValidZone(z) || s < 1 || s > MaxZoneSectors || ship.rail < 1 || ship.rail > 3) continue;
         const ZoneRail& rail = ZoneTable[z].sectors[s].rails[ship.rail];
         const long d0 = static_cast<long>(rail.x0 - ship.X) * (rail.x0 - ship.X) +
                         static_cast<long>(rail.y0 - ship.Y) * (rail.y0 - ship.Y);

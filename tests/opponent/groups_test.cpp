@@ -234,4 +234,28 @@ TEST_F(GroupsTest, NeighbourZoneNeedsSpareSectorsAndAFit) {
     EXPECT_FALSE(FindNeighbourZoneWithRoom(first));
 }
 
+TEST_F(GroupsTest, NoSectorOrRailSendsNobody) {
+    AddUnits(1, {43, 43});
+    FormComputerGroups();
+    SectorZone(6, {3});
+    GroupTable[1].zone = 6;
+    for (int i = 1; i <= 2; ++i) {
+        Unit(i).aiState = AiInZone;
+        Unit(i).rail = static_cast<std::uint8_t>(i);
+        Unit(i).legCount = 3;
+    }
+    for (int sector : {0, 2}) {  // none, and one beyond the zone's count
+        GroupTable[1].sector = static_cast<std::uint8_t>(sector);
+        SendGroupToSector(1);
+        EXPECT_EQ(Unit(1).aiState, AiInZone) << "sector " << sector;
+        EXPECT_EQ(Unit(1).legCount, 3) << "sector " << sector;
+    }
+    GroupTable[1].sector = 1;
+    Unit(2).rail = 0;
+    SendGroupToSector(1);
+    EXPECT_EQ(Unit(1).aiState, AiToRail);
+    EXPECT_EQ(Unit(2).aiState, AiInZone);
+    EXPECT_EQ(Unit(2).sector, 0);
+}
+
 }  // namespace
