@@ -15,7 +15,9 @@
 
 namespace {
 
-constexpr int kGroups = 20, kMaxUnits = 100, kMaxComputerGroup = 4;
+// A group record holds four units; a sector takes three ships at most, so a computer group
+// of four ships could never patrol (aircraft take no sector).
+constexpr int kGroups = 20, kMaxUnits = 100, kMaxComputerGroup = 4, kMaxComputerShips = 3;
 
 struct Entry {
     int typeA = 0, countA = 0, typeB = 0, countB = 0;
@@ -79,7 +81,9 @@ int main(int argc, char** argv) {
         while (std::getline(groups, group, '|')) {
             const Entry e = ParseGroup(group, line);
             if (side == "C" && e.countA + e.countB > kMaxComputerGroup)
-                Fail(line, "a computer group holds at most " + std::to_string(kMaxComputerGroup) + " ships");
+                Fail(line, "a computer group holds at most " + std::to_string(kMaxComputerGroup) + " units");
+            if (side == "C" && !IsAircraftType(e.typeA) && e.countA + e.countB > kMaxComputerShips)
+                Fail(line, "a computer group of ships holds at most " + std::to_string(kMaxComputerShips) + " ships");
             units += e.countA + e.countB;
             entries.push_back(e);
         }

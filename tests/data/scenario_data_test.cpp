@@ -340,7 +340,8 @@ TEST_F(ScenarioDataTest, ForceListsSatisfyTheirScenarios) {
             if (player.units > 89) fail("player list of " + std::to_string(player.units) + " units");
             if (computer.units + guns > 100) fail("computer units and port guns above 100");
 
-            // Computer groups: contiguous, at most four ships, garrisons of three at most.
+            // Computer groups: contiguous, at most four units, and three ships at most (no
+            // sector takes more, so a group of four ships would only ever hold).
             bool gap = false;
             int eligible = 0;
             std::set<int> selected;
@@ -353,7 +354,8 @@ TEST_F(ScenarioDataTest, ForceListsSatisfyTheirScenarios) {
                 }
                 if (gap) fail("computer group " + std::to_string(g + 1) + " follows an empty group");
                 const int ships = e.countA + (e.typeB ? e.countB : 0);
-                if (ships > 4) fail("computer group " + std::to_string(g + 1) + " of " + std::to_string(ships) + " ships");
+                if (ships > (IsAircraftType(e.typeA) ? 4 : 3))
+                    fail("computer group " + std::to_string(g + 1) + " of " + std::to_string(ships) + " units");
                 const bool sel = !IsAircraftType(e.typeA) && (SelectorTakesType(r.groupSelector1, e.typeA) ||
                                                               SelectorTakesType(r.groupSelector2, e.typeA));
                 if (!IsAircraftType(e.typeA) && SelectorTakesType(r.groupSelector1, e.typeA)) selected.insert(1);
