@@ -53,6 +53,19 @@ TEST_F(LastSeenTest, AMarkerUnderAUnitIsRestoredInItsCoveredValue) {
     EXPECT_TRUE(Logged({"object 60002", "copy 4 4"}));
 }
 
+TEST_F(LastSeenTest, AMarkerUnderAStackIsRestoredUnderTheWholeStack) {
+    LastSeenMarkers[0].x = 1;
+    LastSeenMarkers[1] = {4, 4, 12};
+    MapObjectLayer[4][4] = 5310;
+    Place(60002, 43, 4, 4);   // a destroyer on the marker
+    Place(60010, 80, 4, 4);   // and an aircraft landed on it
+    RestoreLastSeenMarkers();
+    EXPECT_EQ(MapObjectLayer[4][4], 60010);
+    EXPECT_EQ(ObjectTable[60010].covered, 60002);
+    EXPECT_EQ(ObjectTable[60002].covered, 1210);
+    EXPECT_TRUE(Logged({"object 60010", "copy 4 4"}));
+}
+
 TEST_F(LastSeenTest, ShipsOnPortsAndTypesWithoutAPictureGetNoMarker) {
     MapObjectLayer[3][3] = 4000;  // the computer's port
     Enemy(60201, 43, 3, 3);

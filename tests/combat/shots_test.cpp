@@ -69,6 +69,27 @@ TEST_F(ShotsTest, TheLastHitShowsTheDestructionOnBothCellsAndRemovesTheShip) {
     EXPECT_TRUE(lines.empty());  // no loss line for the computer's units
 }
 
+TEST_F(ShotsTest, AGroupOrdersShotsRedrawTheCardsInPlaceOfTheCombatRows) {
+    struct Case { int groupMode; int armour; std::vector<std::string> want, never; };
+    const Case cases[] = {
+        {0, 5, {"row 60001 1", "row 60201 2"}, {"card 60001 1", "card 60201 1"}},
+        {2, 5, {"card 60001 1", "card 60201 1"}, {"row 60001 1", "row 60201 2"}},
+        {2, 1, {"card 60201 0", "card 60001 1"}, {"card 60201 1", "row 60001 1"}},  // sunk: no card of it
+    };
+    for (const Case& c : cases) {
+        ObjectTable.Fill({});
+        for (auto& column : MapObjectLayer) column.Fill(0);
+        Forget();
+        GroupMode = static_cast<std::uint8_t>(c.groupMode);
+        Place(60001, 43, 10, 10);
+        Place(60201, 43, 11, 10, 0, 1).armour = static_cast<std::uint8_t>(c.armour);
+        FireShot(60001, 60201);
+        EXPECT_TRUE(Logged(c.want)) << "group mode " << c.groupMode << " armour " << c.armour;
+        for (const std::string& n : c.never) EXPECT_EQ(Count(n), 0) << n << " in group mode " << c.groupMode;
+    }
+    GroupMode = 0;
+}
+
 TEST_F(ShotsTest, AShotAtASternWearsTheBowsArmour) {
     Place(60001, 43, 10, 10);
     Place(60201, 53, 12, 10, 0, 1);
@@ -104,8 +125,10 @@ TEST_F(ShotsTest, APlayersCruiserSunkByTheComputerWritesItsLossLine) {
     HuntList.slots[9] = 60001;
     HuntList.slots[2] = 60003;
     HuntList.count = 3;
+    const std::int32_t money = PlayerMoney;
     FireShot(60201, 60001);
     EXPECT_EQ(lines, std::vector<std::string>{"CR Name1     sank at 5-5"});
+    EXPECT_EQ(PlayerMoney, money - 11);  // price 80
     EXPECT_EQ(Losses(), (std::vector<LossEntry>{{53, 1}}));
     EXPECT_EQ(HuntList.count, 1);
     EXPECT_EQ(HuntList.slots[4], 0);

@@ -110,6 +110,24 @@ TEST_F(SightTest, AScanMarksItsMaskAndOwnUnitsKeepTheMarkInTheirCoveredValue) {
     EXPECT_EQ(ContactList.Count(), 0);
 }
 
+// An aircraft landed on a destroyer: the mark goes under the whole stack, and the aircraft
+// keeps covering the destroyer.
+TEST_F(SightTest, AMarkOnAStackedCellGoesIntoTheTerrainUnderTheStack) {
+    MapObjectLayer[10][11] = 1200;
+    Place(60001, 30, 10, 10);  // frigate: (10, 11) is in its mask
+    Place(60002, 43, 10, 11);
+    Place(60010, 80, 10, 11);
+    ASSERT_EQ(ObjectTable[60010].covered, 60002);
+    ScanRadarRange(60001, 1);
+    EXPECT_EQ(MapObjectLayer[10][11], 60010);
+    EXPECT_EQ(ObjectTable[60010].covered, 60002);
+    EXPECT_EQ(ObjectTable[60002].covered, 1220);
+    EXPECT_TRUE(Logged({"object 60010", "copy 10 11"}));
+    ScanRadarRange(60001, 0);
+    EXPECT_EQ(ObjectTable[60010].covered, 60002);
+    EXPECT_EQ(ObjectTable[60002].covered, 1200);
+}
+
 TEST_F(SightTest, AClearingScanRemovesEveryMarkOfItsMaskAndCollectsNothing) {
     Place(60001, 43, 10, 10).shots = 0;
     ScanRadarRange(60001, 1);            // mark 1 over the 3 x 3 around (10, 10)
