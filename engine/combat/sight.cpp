@@ -89,7 +89,7 @@ void ScanRadarRange(std::uint16_t observer, int mark) {
 
     if (mark == 1) {
         hooks::DrawRangeCircle(observer);
-        if (!computer) RangeCircleShown = 1;
+        if (IsPlayerObject(observer)) RangeCircleShown = 1;
     }
     if (ContactList.Count() >= 1) ProcessContacts(observer);
 }
@@ -102,7 +102,8 @@ void AddContact(std::uint16_t observer, std::uint16_t object) {
         (!computer && object > ComputerObjectBase + SternOffset)) {
         object = static_cast<std::uint16_t>(object - SternOffset);
     }
-    if (ContactList.Contains(object)) return;
+    // The player's slots from 60091 on are fired at by both sides, but never by themselves.
+    if (object == observer || ContactList.Contains(object)) return;
     ContactList.Add(object);  // a full list takes no more
 }
 
@@ -118,7 +119,7 @@ void ClearRadarCell(int column, int row, std::uint16_t value, std::uint16_t /*ob
 }
 
 bool CanFireAt(std::uint16_t attacker, std::uint16_t target) {
-    if (!InObjectTable(attacker) || !InObjectTable(target)) return false;
+    if (!InObjectTable(attacker) || !InObjectTable(target) || target == attacker) return false;
     const ObjectRecord& a = ObjectTable[attacker];
     const ObjectRecord& t = ObjectTable[target];
     if (!DetectionAllows(a.type, t.type)) return false;

@@ -15,12 +15,13 @@ bool DetectionAllows(int observerType, int targetType);
 void ScanRadarRange(std::uint16_t observer, int mark);
 
 // Lists a found object for the running scan of `observer` (a stern as its bow; each once; at
-// most 20).
+// most 20; never the observer itself).
 void AddContact(std::uint16_t observer, std::uint16_t object);
 
 // Set or clear the radar mark of one cell; `value` is the map value at the cell.
 void MarkRadarCell(int column, int row, std::uint16_t value, std::uint16_t observer);
 void ClearRadarCell(int column, int row, std::uint16_t value, std::uint16_t observer);
 
-// Whether the attacker may attack the target now (detection rule and range mask).
+// Whether the attacker may attack the target now (detection rule and range mask; never
+// itself).
 bool CanFireAt(std::uint16_t attacker, std::uint16_t target);

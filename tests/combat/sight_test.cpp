@@ -108,6 +108,18 @@ TEST_F(SightTest, AScanMarksItsMaskAndOwnUnitsKeepTheMarkInTheirCoveredValue) {
     EXPECT_EQ(RangeCircleShown, 1);
     EXPECT_EQ(GameMode, 1);
     EXPECT_EQ(ContactList.Count(), 0);
+
+    // Slots 60090 to 60100 are not the player's units: they mark, but no circle is shown. A
+    // unit there finds the others of its kind, never itself (a wait would find no script).
+    RangeCircleShown = 0;
+    Place(60095, 30, 3, 3);
+    ScanRadarRange(60095, 1);
+    EXPECT_EQ(ContactList.Count(), 0);
+    EXPECT_EQ(MapObjectLayer[3][2], 20);
+    EXPECT_EQ(RangeCircleShown, 0);
+    Place(60096, 30, 3, 4).shots = 0;
+    ScanRadarRange(60096, 1);
+    EXPECT_EQ(Contacts(), std::vector<std::uint16_t>{60095});
 }
 
 // An aircraft landed on a destroyer: the mark goes under the whole stack, and the aircraft
@@ -256,4 +268,9 @@ TEST_F(SightTest, CanFireAtTakesTheDetectionRuleAndTheAttackersMask) {
     ObjectTable[60001].Y = 0;
     EXPECT_FALSE(CanFireAt(60210, 60001));
     EXPECT_FALSE(CanFireAt(0, 60002));
+    // A unit of the slots that both sides fire at does not fire at itself.
+    Place(60095, 43, 15, 15);
+    Place(60096, 43, 16, 15);
+    EXPECT_TRUE(CanFireAt(60095, 60096));
+    EXPECT_FALSE(CanFireAt(60095, 60095));
 }
