@@ -1,5 +1,7 @@
 #include "state/record_io.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -25,7 +27,8 @@ void ReplaceFileBytes(const std::filesystem::path& path, std::span<const std::ui
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) throw RecordIoError("cannot create " + temp.string());
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool flushed = std::fflush(f) == 0;
+    // On the disk before it takes the old file's place, so that a crash leaves one or the other.
+    const bool flushed = std::fflush(f) == 0 && fsync(fileno(f)) == 0;
     const bool closed = std::fclose(f) == 0;
     std::error_code ec;
     if (written && flushed && closed) std::filesystem::rename(temp, path, ec);

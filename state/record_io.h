@@ -145,6 +145,6 @@ private:
 // Whole-file helpers; both throw RecordIoError on failure.
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
-// Writes a temporary file beside `path`, flushed, and renames it over `path` only when it is
-// complete: a failed write leaves the earlier file as it was.
+// Writes a temporary file beside `path`, synced to the disk, and renames it over `path` only
+// when it is complete: a failed write leaves the earlier file as it was.
 void ReplaceFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
