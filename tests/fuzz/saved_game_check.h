@@ -1,11 +1,12 @@
 // One input of the saved-game loader, checked: a file it refuses leaves the running game as it
-// was, and a file it takes gives a game whose save loads again. Shared by the fuzz target and the
-// replay of its kept cases.
+// was, and a file it takes gives a game whose save loads again and saves the same bytes.
+// Shared by the fuzz target and the replay of its kept cases.
 #pragma once
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "screens/game_snapshot.h"
@@ -37,8 +38,10 @@ inline std::string CheckSavedGameInput(std::span<const std::uint8_t> bytes) {
         if (!before.Unchanged()) return "a refused file changed the game";
         return {};
     }
-    // What was taken is a game whose save loads again.
-    if (ApplySavedGame(EncodeSavedGame())) return "a loaded game saves to a file that does not load";
+    // What was taken is a game whose save loads again, into a game that saves the same bytes.
+    const std::vector<std::uint8_t> saved = EncodeSavedGame();
+    if (ApplySavedGame(saved)) return "a loaded game saves to a file that does not load";
+    if (EncodeSavedGame() != saved) return "a loaded game saves other bytes than the file it was loaded from";
     return {};
 }
 
