@@ -278,7 +278,9 @@ SavedGame Parse(std::span<const std::uint8_t> bytes) {
                 o.stern = RecordAt(bytes, k++);
                 o.hasStern = true;
                 if (o.stern.Get16(0) != stern) Refuse("the stern of " + std::to_string(number) + " is missing");
-                if (o.stern.Get8(38) != o.record.type || o.stern.Get8(4) > 7)
+                // A stern on the map is of its bow's type; one never placed keeps what its slot held.
+                const bool placed = o.record.alive && o.stern.Get8(2) != 0;
+                if ((placed && o.stern.Get8(38) != o.record.type) || o.stern.Get8(4) > 7)
                     Refuse("the stern of " + std::to_string(number) + " is damaged");
             }
             g.objects.push_back(o);
@@ -299,15 +301,13 @@ void CheckAgainstMap(const SavedGame& g) {
     for (const SavedMarker& m : g.markers) {
         if (m.marker.x * m.marker.y > 0 && !OnMap(m.marker.x, m.marker.y)) Refuse("a marker is off the map");
     }
+    // Column 0 is no place on the map: an aircraft still to be placed, or a unit for which the
+    // deployment found no room.
     for (const SavedObject& o : g.objects) {
         const ObjectRecord& r = o.record;
-        const std::string what = "object " + std::to_string(o.number);
-        if (r.X == 0) {
-            if (r.alive && !IsAircraftType(r.type)) Refuse(what + " is not on the map");
-        } else if (!OnMap(r.X, r.Y)) {
-            Refuse(what + " is off the map");
-        }
-        if (o.hasStern && r.alive && !OnMap(o.stern.Get8(2), o.stern.Get8(3)))
+        if (r.X != 0 && !OnMap(r.X, r.Y)) Refuse("object " + std::to_string(o.number) + " is off the map");
+        const int sx = o.stern.Get8(2), sy = o.stern.Get8(3);
+        if (o.hasStern && r.alive && sx != 0 && !OnMap(sx, sy))
             Refuse("the stern of " + std::to_string(o.number) + " is off the map");
     }
 }
@@ -385,7 +385,7 @@ void Apply(const SavedGame& g) {
         if (bow.alive) {
             stern.X = o.stern.Get8(2);
             stern.Y = o.stern.Get8(3);
-            MapObjectLayer[stern.X][stern.Y] = m;
+            if (stern.X != 0) MapObjectLayer[stern.X][stern.Y] = m;
         } else {
             stern.X = 0;
             stern.Y = 0;

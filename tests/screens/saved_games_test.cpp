@@ -241,6 +241,13 @@ TEST_F(SavedGameTest, LoadRestoresWhatTheFileHoldsAndRebuildsTheMap) {
     const auto plane = static_cast<std::uint16_t>(PlayerObjectBase + ++PlayerSlotCount);
     CreateUnitObject(plane, 80, 0);
     ASSERT_EQ(ObjectTable[plane].X, 0);
+    // A bought cruiser for which the deployment found no room: alive, off the map.
+    const auto cruiser = static_cast<std::uint16_t>(PlayerObjectBase + ++PlayerSlotCount);
+    ObjectTable[cruiser].X = 1;  // no deployment search
+    CreateUnitObject(cruiser, 50, 0);
+    ObjectTable[cruiser].X = 0;
+    ObjectTable[cruiser + SternOffset] = {};
+    const MapLayer mapBefore = MapObjectLayer;
     const std::vector<std::uint8_t> bytes = EncodeSavedGame();
 
     GameType = 1;
@@ -251,6 +258,9 @@ TEST_F(SavedGameTest, LoadRestoresWhatTheFileHoldsAndRebuildsTheMap) {
     EXPECT_EQ(ObjectTable[sunk + SternOffset].Y, 0);
     EXPECT_NE(MapObjectLayer[stern.X][stern.Y], sunk + SternOffset);
     EXPECT_EQ(AirDeployPending, 1) << "the aircraft can still be placed";
+    EXPECT_EQ(ObjectTable[cruiser].alive, 1);
+    EXPECT_EQ(ObjectTable[cruiser].X, 0);
+    EXPECT_EQ(MapObjectLayer, mapBefore) << "what is off the map writes no cell";
     EXPECT_EQ(LossCount(), 2);
     EXPECT_EQ(MissionScore, 1234);
 }
@@ -281,6 +291,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedWithTheStateUnchanged) {
     std::vector<std::uint8_t> longer = good;
     longer.resize(good.size() + SavedRecordSize);
     std::vector<std::uint8_t> huge(MaxSavedGameSize + SavedRecordSize, 0);
+    std::size_t stern = objects;  // the first stern record of the file
+    while (!IsSternNumber(good.at(stern) | good.at(stern + 1) << 8)) stern += SavedRecordSize;
     std::vector<std::uint8_t> swapped = good;
     std::swap_ranges(swapped.begin() + objects, swapped.begin() + objects + SavedRecordSize,
                      swapped.begin() + objects + SavedRecordSize);
@@ -312,6 +324,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedWithTheStateUnchanged) {
         {"no unit type", with(objects + 38, 0)},
         {"off the map", with(objects + 2, 200)},
         {"marker off the map", with(rec(50, 2), 200)},
+        {"stern of another type", with(stern + 38, static_cast<std::uint8_t>(good.at(stern + 38) + 1))},
+        {"stern off the map", with(stern + 2, 200)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
