@@ -66,6 +66,29 @@ void Bar(platform::Canvas& c, platform::Color colour, int x1, int y1, int x2, in
     c.Rectangle(x1, y1, x2, y2);
 }
 
+// When no free land is left near a port of the player's, the aircraft still waiting can never
+// be placed: they go back with their points, and the deployment ends. True when it ended.
+bool ReturnUnplaceableAircraft() {
+    if (AirDeployRemaining == 0 || HasAirfieldRoom()) return false;
+    int count = 0, points = 0;
+    for (int i = 1; i <= 100; ++i) {
+        if (!Waiting(ObjectTable[Slot(i)])) continue;
+        ++count;
+        points += UnitType(ObjectTable[Slot(i)].type).price;
+        ObjectTable[Slot(i)] = ObjectRecord{};
+    }
+    PlayerMoney += points;
+    PlayerPlaneCount = static_cast<std::uint8_t>(PlayerPlaneCount > count ? PlayerPlaneCount - count : 0);
+    AirDeployRemaining = 0;
+    AirDeployObject = 0;
+    hooks::PointsChanged();
+    hooks::ShowMessage("NO FREE LAND NEAR YOUR PORTS: " + std::to_string(count) +
+                       " AIRCRAFT NOT DEPLOYED, " + std::to_string(points) +
+                       " PRODUCTION POINTS REFUNDED.");
+    EndDeployment();
+    return true;
+}
+
 }  // namespace
 
 void ShowDeploymentPanel() {
@@ -89,6 +112,7 @@ void ShowDeploymentPanel() {
         ++AirDeployRemaining;
         if (o.Y2 != 0) numbered = true;
     }
+    if (ReturnUnplaceableAircraft()) return;
     if (!numbered) {
         int row = 0;
         const int last = PlayerSlotCount + PlayerPlaneCount < 100 ? PlayerSlotCount + PlayerPlaneCount : 100;
@@ -129,6 +153,8 @@ void DrawDeploymentRow(std::uint16_t aircraft, bool show) {
     if (AirDeployRemaining > 0) --AirDeployRemaining;
     if (AirDeployRemaining == 0)
         EndDeployment();
+    else if (ReturnUnplaceableAircraft())
+        return;
     else if (row >= 1 && ShownPage() != (row - 1) / kRowsShown)
         ShowDeploymentPanel();  // the next ten
 }

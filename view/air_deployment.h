@@ -1,7 +1,8 @@
 // The air deployment: bought aircraft wait in the list PBAVION, which takes the place of the
 // unit card, until the player has picked each one and left-clicked a cell where it may stand.
 // More than ten waiting aircraft are shown ten at a time: the next ten come when the ones
-// shown are placed.
+// shown are placed. Aircraft that find no free land left near a port of the player's go back
+// with their points, so the deployment always ends.
 #pragma once
 #include <cstdint>
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "state/hooks.h"
 #include "state/map_file.h"
 #include "tests/view/play_window_fixture.h"
 
@@ -158,6 +159,36 @@ TEST_F(AirDeploymentTest, MoreThanTenAircraftComeTenAtATimeAndAllCanBePlaced) {
     placeNext(2);
     EXPECT_EQ(AirDeployPending, 0);
     for (int i = 2; i <= 14; ++i) EXPECT_NE(ObjectTable[Slot(i)].X, 0);
+}
+
+TEST_F(AirDeploymentTest, AircraftWithoutLandLeftGoBackWithTheirPointsAndTheDeploymentEnds) {
+    // One free land cell near the port.
+    for (int x = 10; x <= 16; ++x)
+        for (int y = 10; y <= 16; ++y)
+            if (MapObjectLayer[x][y] == kLand) MapObjectLayer[x][y] = 0;
+    MapObjectLayer[12][12] = kLand;
+    PlayerMoney = 0;
+    Buy(3);
+    std::string notice;
+    Hooks().showMessage = [&](std::string_view text) { notice = text; };
+    int shown = 0;
+    backend.Then([&] {
+        shown = MessageCode;
+        backend.Click(F70_PORUKA().LB2);
+    });
+    PickRow(1);
+    ClickCell(12, 12);
+    EXPECT_EQ(shown, 51);
+    EXPECT_EQ(AirDeployPending, 0);
+    EXPECT_EQ(MapObjectLayer[12][12], Slot(2));
+    const int refund = UnitType(81).price + UnitType(82).price;
+    EXPECT_EQ(PlayerMoney, refund);
+    EXPECT_EQ(notice, "NO FREE LAND NEAR YOUR PORTS: 2 AIRCRAFT NOT DEPLOYED, " + std::to_string(refund) +
+                          " PRODUCTION POINTS REFUNDED.");
+    EXPECT_EQ(ObjectTable[Slot(3)].alive, 0);
+    EXPECT_EQ(ObjectTable[Slot(4)].alive, 0);
+    EXPECT_EQ(PlayerPlaneCount, 1);
+    EXPECT_TRUE(Form1().btHQ.Enabled());
 }
 
 TEST_F(AirDeploymentTest, ThePromptComesOnceWhenThePlayWindowIsActive) {
