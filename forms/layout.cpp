@@ -77,7 +77,9 @@ void Apply(platform::Control& c, const Component& row) {
     }
     // The caption after the font, so that a label sizes itself in its own font.
     c.SetCaption(row.caption ? row.caption : "");
-    if (row.width > 0 || row.height > 0) {
+    if (dynamic_cast<TabSheet*>(&c)) {
+        // A page takes the place its page control gives it.
+    } else if (row.width > 0 || row.height > 0) {
         c.SetBounds(row.left, row.top, row.width > 0 ? row.width : c.Width(),
                     row.height > 0 ? row.height : c.Height());
     } else {

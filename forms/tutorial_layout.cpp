@@ -18,7 +18,7 @@ const forms::Component kTutorial[] = {
     {Kind::Button, "btBACK", 429, 6, 108, 27, "BACK"},
     {Kind::Button, "btNEXT", 539, 6, 102, 27, "NEXT"},
     {Kind::Button, "btCLOSE", 700, 4, 61, 27, "CLOSE"},
-    {Kind::PageControl, "PC", 1, 41, 761, 443, "", {}, kParentColor, "", forms::kDisabled},
+    {Kind::PageControl, "PC", 1, 41, 761, 443},
     {Kind::TabSheet, "papir0", 0, 0, 0, 0, "main", {}, kParentColor, "", 0, "PC"},
     {Kind::TabSheet, "papir1", 0, 0, 0, 0, "map", {}, kParentColor, "", 0, "PC"},
     {Kind::TabSheet, "papir2", 0, 0, 0, 0, "move", {}, kParentColor, "", 0, "PC"},
@@ -157,6 +157,7 @@ TFTUTORLayout::TFTUTORLayout()
     SetColor(kGray);
     SetFont({"Arial", 15, true});
     PC.SetTabWidth(107);
+    PC.SetTabsLocked(true);  // the pages turn only by the buttons
     for (int n = 0; n < TutorialPages; ++n) {
         const std::string k = std::to_string(n);
         papir[n] = &built_.layout.Get<platform::TabSheet>("papir" + k);

@@ -1145,13 +1145,14 @@ void PageControl::Paint(platform::Canvas& c) {
 
 void PageControl::MouseDown(MouseButton b, ShiftState s, int x, int y) {
     Control::MouseDown(b, s, x, y);
-    if (b != MouseButton::Left) return;
+    if (b != MouseButton::Left || tabsLocked_) return;
     for (int k = 0; k < PageCount(); ++k)
         if (TabRect(k).Contains({x, y})) SetActivePageIndex(k);
 }
 
 void PageControl::KeyDown(int& key, ShiftState s) {
     Control::KeyDown(key, s);
+    if (tabsLocked_) return;
     if (key == KeyArrowLeft && active_ > 0) SetActivePageIndex(active_ - 1);
     if (key == KeyArrowRight && active_ + 1 < PageCount()) SetActivePageIndex(active_ + 1);
 }

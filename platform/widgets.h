@@ -372,7 +372,7 @@ public:
     explicit PageControl(Control* parent);
     ~PageControl() override;
     bool IsWindowed() const override { return true; }
-    bool CanFocus() const override { return true; }
+    bool CanFocus() const override { return !tabsLocked_; }
     int PageCount() const { return int(pages_.size()); }
     TabSheet* Page(int i) const { return pages_.at(std::size_t(i)); }
     TabSheet* ActivePage() const;
@@ -383,6 +383,9 @@ public:
     // narrows them evenly so that every tab stays in sight.
     int TabWidth() const { return tabWidth_; }
     void SetTabWidth(int w);
+    // Tabs that show but take no clicks (nor keys): the program turns the pages.
+    bool TabsLocked() const { return tabsLocked_; }
+    void SetTabsLocked(bool v) { tabsLocked_ = v; }
     static constexpr int kTabHeight = 20;
     std::function<void(Control&)> OnChange;
 
@@ -399,6 +402,7 @@ private:
     std::vector<TabSheet*> pages_;
     int active_ = -1;
     int tabWidth_ = 0;
+    bool tabsLocked_ = false;
 };
 
 // Drawing helpers of the look, for widgets and dialogs alike.

@@ -38,7 +38,7 @@ void Ship(platform::Canvas& c, int x, int y, int cell, int col, int row, int len
 
 // A shot on a cell: a cross.
 void Hit(platform::Canvas& c, int x, int y, int cell, int col, int row) {
-    c.SetPen({kRed, 2});
+    c.SetPen({kYellow, 2});
     const int l = x + col * cell + 2, t = y + row * cell + 2, r = l + cell - 4, b = t + cell - 4;
     c.MoveTo(l, t);
     c.LineTo(r, b);

@@ -59,6 +59,25 @@ TEST_F(LayoutTest, ATableNamingAMissingParentOrARowTwiceIsRefused) {
     forms::Layout one, two;
     EXPECT_THROW(one.Build(form, orphan), std::logic_error);
     EXPECT_THROW(two.Build(form, twice), std::logic_error);
+    const forms::Component loosePage[] = {{Kind::Panel, "p"}, {Kind::TabSheet, "page", 0, 0, 0, 0, "", {}, kParentColor, "", 0, "p"}};
+    forms::Layout three;
+    EXPECT_THROW(three.Build(form, loosePage), std::logic_error) << "a page belongs to a page control";
+}
+
+TEST_F(LayoutTest, PagesStandWhereTheirPageControlPutsThem) {
+    const forms::Component table[] = {
+        {Kind::PageControl, "PC", 1, 41, 761, 443},
+        {Kind::TabSheet, "main", 0, 0, 0, 0, "main", {}, kParentColor, "", 0, "PC"},
+        {Kind::TabSheet, "map", 0, 0, 0, 0, "map", {}, kParentColor, "", 0, "PC"},
+    };
+    Form form;
+    forms::Layout layout;
+    layout.Build(form, table);
+    auto& pc = layout.Get<PageControl>("PC");
+    EXPECT_EQ(pc.PageCount(), 2);
+    EXPECT_EQ(pc.Page(1)->Caption(), "map");
+    EXPECT_EQ(pc.Page(0)->Top(), PageControl::kTabHeight + 2);
+    EXPECT_EQ(pc.Page(0)->Width(), 761 - 4);
 }
 
 }  // namespace

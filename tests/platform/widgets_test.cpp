@@ -229,6 +229,11 @@ TEST_F(WidgetTest, TabsOfOneWidthNarrowEvenlyWhenTheRowIsTooShort) {
     backend.ClickAt(pc, 2 + 7 * 94 + 3, 10);
     App().ProcessMessages();
     EXPECT_EQ(pc.ActivePageIndex(), 7);
+    // Locked tabs show but take no click.
+    pc.SetTabsLocked(true);
+    backend.ClickAt(pc, 2 + 3, 10);
+    App().ProcessMessages();
+    EXPECT_EQ(pc.ActivePageIndex(), 7);
 }
 
 TEST_F(WidgetTest, AMemoLoadsAFileAndIgnoresTypingWhenReadOnly) {

@@ -26,8 +26,13 @@ TEST_F(TutorialTest, NextAndBackWalkTheSevenPagesAndItAlwaysOpensOnTheFirst) {
         EXPECT_EQ(tutorial.PC.ActivePageIndex(), 0);
         EXPECT_FALSE(tutorial.btBACK.Enabled());
         EXPECT_TRUE(tutorial.btNEXT.Enabled());
-        EXPECT_FALSE(tutorial.PC.Enabled()) << "the tabs cannot be clicked";
         EXPECT_EQ(tutorial.PC.PageCount(), 8);
+        // The tabs show, the eighth too, but a click on one turns no page.
+        backend.ClickAt(tutorial.PC, 2 + 3 * 94 + 10, 10);
+        backend.ClickAt(tutorial.PC, 2 + 7 * 94 + 10, 10);
+        App().ProcessMessages();
+        EXPECT_EQ(tutorial.PC.ActivePageIndex(), 0);
+        EXPECT_EQ(tutorial.papir[0]->Top(), platform::PageControl::kTabHeight + 2) << "below the tabs";
         EXPECT_EQ(tutorial.Images[0]->Picture().Width(), 800) << "the page's picture, HQ.BMP";
         effects.clear();
         for (int i = 1; i <= 6; ++i) {
