@@ -59,7 +59,15 @@ const Component kRows[] = {
 };
 
 void Finish(Layout& l) {
-    l.Get<platform::Label>("Label6").SetCaption(platform::GetSettings().scoreWebPage);
+    // The address of the score page is a setting: a long one takes a smaller font to stay on
+    // the screen.
+    auto& address = l.Get<platform::Label>("Label6");
+    address.SetCaption(platform::GetSettings().scoreWebPage);
+    while (address.Left() + address.Width() > 796 && address.Font().pixels > 9) {
+        platform::Font f = address.Font();
+        --f.pixels;
+        address.SetFont(f);
+    }
     l.Get<platform::Edit>("edNAME").SetMaxLength(SubmitNameLength);
     l.Get<platform::Edit>("edMAIL").SetMaxLength(SubmitMailLength);
     for (const char* c : {"ED1", "ED2", "ED3"}) l.Get<platform::Edit>(c).SetMaxLength(SubmitCommentLength);
