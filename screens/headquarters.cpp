@@ -17,6 +17,7 @@
 #include "state/objects.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
+#include "view/play_window.h"
 #include "view/sprite_sheets.h"
 
 using namespace platform::colors;
@@ -144,6 +145,7 @@ void TF95_HQ::DrawOrderOfBattle() {
 
 void TF95_HQ::btBUYClick() {
     hooks::PlayEffect(253);
+    Form1().Hide();
     ShowPurchaseScreen();
 }
 
@@ -191,6 +193,7 @@ void TF95_HQ::btWINClick() {
 void TF95_HQ::btRETURNClick() {
     hooks::PlayEffect(253);
     Close();
+    Form1().Show();
 }
 
 TF95_HQ& F95_HQ() {

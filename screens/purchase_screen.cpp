@@ -67,6 +67,9 @@ void TF6_KUPI::FormShow() {
     // Emptied when the screen opens, never when one of its messages closes over it: the points
     // of the pending units are paid already.
     ClearPurchaseList();
+    const auto [first, second] = RestrictionText(MissionRecord.purchaseRestriction);
+    lbREST1.SetCaption(first);
+    lbREST2.SetCaption(second);
     LbLOVA.SetCaption(std::to_string(PlayerMoney));
     InitRangeMasks();
     panelShown_ = false;  // blank until a row is selected

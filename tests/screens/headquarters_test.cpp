@@ -4,7 +4,10 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "screens/forces_overview.h"
+#include "screens/introduction.h"
 #include "screens/purchase_screen.h"
+#include "screens/tutorial.h"
+#include "view/play_window.h"
 #include "tests/support/screen_fixture.h"
 
 namespace {
@@ -109,42 +112,78 @@ TEST_F(HeadquartersTest, TheObjectiveLineCountsEscortedShipsOrTheEnemyLeft) {
     }
 }
 
-TEST_F(HeadquartersTest, TheButtonsLeadToTheOverviewsThePurchaseTheHelpAndBack) {
+TEST_F(HeadquartersTest, TheButtonsLeadToTheOverviewsThePurchaseTheIntroductionTheTutorialTheHelpAndBack) {
     Unit(1, 43);
+    SetupDone = 1;
+    std::vector<std::string> errors;  // pictures the fixture's folder lacks are only reported
+    App().OnException = [&](const std::exception& e) { errors.emplace_back(e.what()); };
+    TForm1& play = Form1();
+    play.Show();
+    App().ProcessMessages();
+    // Each step clicks one button when the headquarters' loop waits, and looks at what opened.
+    struct Step {
+        SpeedButton* button;
+        std::function<void()> check;
+    };
     int order = 0, losses = 0;
-    backend.Then([&] {
-        backend.Click(hq.btORDER);
+    const std::vector<Step> steps = {
+        {&hq.btORDER,
+         [&] {
+             order = ForceViewMode;
+             EXPECT_TRUE(F90_FLOTA().Visible());
+             F90_FLOTA().btOK.Click();
+         }},
+        {&hq.btLOSSES,
+         [&] {
+             losses = ForceViewMode;
+             EXPECT_TRUE(F90_FLOTA().Visible());
+             F90_FLOTA().Close();
+         }},
+        {&hq.BTobj,
+         [&] {
+             EXPECT_TRUE(F08_UVOD().Visible());
+             EXPECT_TRUE(hq.Visible());
+             F08_UVOD().Close();
+         }},
+        {&hq.sbtTUTOR,
+         [&] {
+             EXPECT_TRUE(FTUTOR().Visible());
+             FTUTOR().Close();
+         }},
+        {&hq.btHELP, [] {}},
+        {&hq.btBUY,
+         [&] {
+             EXPECT_TRUE(F6_KUPI().Visible());
+             EXPECT_FALSE(play.Visible());
+             EXPECT_TRUE(hq.Visible());
+             F6_KUPI().Close();
+         }},
+    };
+    std::size_t next = 0;
+    std::function<void()> step = [&] {
+        if (next == steps.size()) {
+            EXPECT_TRUE(hq.Active());
+            backend.Click(hq.btRETURN);
+            return;
+        }
+        backend.Click(*steps[next].button);
         backend.Then([&] {
-            order = ForceViewMode;
-            EXPECT_TRUE(F90_FLOTA().Visible());
-            backend.Click(F90_FLOTA().btOK);
-            backend.Then([&] {
-                EXPECT_FALSE(F90_FLOTA().Visible());
-                EXPECT_TRUE(hq.Active());
-                backend.Click(hq.btLOSSES);
-                backend.Then([&] {
-                    losses = ForceViewMode;
-                    F90_FLOTA().Close();
-                    backend.Click(hq.btHELP);
-                    backend.Click(hq.btBUY);
-                    backend.Then([&] {
-                        EXPECT_TRUE(F6_KUPI().Visible());
-                        EXPECT_TRUE(hq.Visible());
-                        F6_KUPI().Close();
-                        backend.Click(hq.btRETURN);
-                    });
-                });
-            });
+            steps[next++].check();
+            backend.Then(step);
         });
-    });
+    };
+    backend.Then(step);
     hooks::ShowHeadquarters();
+    EXPECT_EQ(next, steps.size());
     EXPECT_FALSE(hq.Visible());
+    EXPECT_TRUE(play.Visible());
     EXPECT_EQ(order, 1);
     EXPECT_EQ(losses, 2);
     ASSERT_EQ(launcher.calls.size(), 1u);
     EXPECT_EQ(launcher.calls[0], (std::vector<std::string>{"xdg-open", (Dir() / "help" / "help.htm").string()}));
-    EXPECT_EQ(effects, (std::vector<int>{253, 253, 253, 253, 253, 253}));
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), 253), 8);
     EXPECT_EQ(GameOver, 0);
+    play.Hide();
 }
 
 TEST_F(HeadquartersTest, LeavingTheMissionAsksFirstAndEndsItAborted) {

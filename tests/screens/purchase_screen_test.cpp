@@ -5,6 +5,7 @@
 #include "screens/purchase_rules.h"
 #include "state/placement.h"
 #include "state/range_masks.h"
+#include "view/play_window.h"
 #include "tests/support/screen_fixture.h"
 
 namespace {
@@ -58,6 +59,8 @@ TEST_F(PurchaseScreenTest, OpeningEmptiesTheListAndShowsThePoints) {
     EXPECT_TRUE(screen.Visible());
     EXPECT_EQ(PurchaseCounts[1], 0);
     EXPECT_EQ(screen.LbLOVA.Caption(), "250");
+    EXPECT_EQ(screen.lbREST1.Caption(), "None");
+    EXPECT_EQ(screen.lbREST2.Caption(), "");
     EXPECT_EQ(screen.DG1.RowCount(), 42);
     EXPECT_EQ(screen.DG1.ColCount(), 28);
     EXPECT_EQ(screen.DG1.Row(), 1);
@@ -193,9 +196,14 @@ TEST_F(PurchaseScreenTest, FinishWithoutAUnitInTheFirstFiftySlotsStaysOnTheScree
     screen.Close();
 }
 
-TEST_F(PurchaseScreenTest, FinishDuringPlayCreatesTheUnitsAndUncoversTheHeadquarters) {
+TEST_F(PurchaseScreenTest, FinishDuringPlayCreatesTheUnitsArmsTheAirDeploymentAndUncoversTheHeadquarters) {
     MapWidth = MapHeight = 40;
     ClearMapLayers();
+    // A port of the player's with land beside it, where bought aircraft may go.
+    PortList[0].x = 1;
+    PortList[1] = {30, 30, 1, 1, 0, 1, 0};
+    MapObjectLayer[31][30] = 37000;
+    Form1().TMavion.SetEnabled(false);
     ZoneTable[1].size = 0;  // the player's edge in the west
     ZoneTable[1].x0 = 1;
     ZoneTable[1].y0 = 2;
@@ -204,18 +212,28 @@ TEST_F(PurchaseScreenTest, FinishDuringPlayCreatesTheUnitsAndUncoversTheHeadquar
     PlayerMoney = 200;
     F95_HQ().Show();
     ShowPurchaseScreen();
-    screen.DG1.SetRow(TypeToRow(43));
-    backend.Click(screen.btKUPI);
+    PlayerMoney = 200;
+    for (int type : {80, 43}) {
+        screen.DG1.SetRow(TypeToRow(type));
+        backend.Click(screen.btKUPI);
+        App().ProcessMessages();
+    }
     backend.Click(screen.BTfinish);
     App().ProcessMessages();
     EXPECT_FALSE(screen.Visible());
     EXPECT_TRUE(F95_HQ().Active());
+    // The destroyer's row comes first: it takes the lower slot, at the edge.
     const ObjectRecord& bought = ObjectTable[60001];
     EXPECT_EQ(bought.alive, 1);
     EXPECT_EQ(bought.type, 43);
     EXPECT_NE(bought.X, 0);
     EXPECT_EQ(MapObjectLayer[bought.X][bought.Y], 60001);
-    EXPECT_EQ(PlayerMoney, 200 - UnitType(43).price);
+    EXPECT_EQ(ObjectTable[60002].type, 80);
+    EXPECT_EQ(ObjectTable[60002].X, 0);
+    EXPECT_EQ(PlayerPlaneCount, 1);
+    EXPECT_EQ(AirDeployPending, 1);
+    EXPECT_TRUE(Form1().TMavion.Enabled());
+    EXPECT_EQ(PlayerMoney, 200 - UnitType(43).price - UnitType(80).price);
     EXPECT_EQ(screen.PanelBitmap(), nullptr);
     F95_HQ().Close();
 }

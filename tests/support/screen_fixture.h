@@ -38,7 +38,7 @@ protected:
         synthetic::WriteSheets(Dir());
         const std::filesystem::path meni = Dir() / "BMP" / "MENI";
         std::filesystem::create_directories(meni);
-        for (const char* name : {"HQ.BMP", "KRATKITIRP.BMP", "LEX.BMP"})
+        for (const char* name : {"HQ.BMP", "KRATKITIRP.BMP", "LEX.BMP", "maska.BMP", "maska2.BMP", "MALIbrod.BMP"})
             platform::SaveBmp(platform::Bitmap(800, 600, kPictureColour), meni / name);
         platform::Bitmap sign(40, 30, platform::colors::kRed);
         sign.SetPixel(0, 29, platform::colors::kWhite);  // the transparent colour
