@@ -365,11 +365,9 @@ void Application::FormShown(Form* f) {
     Erase(zorder_, f);
     zorder_.push_back(f);
     screenDirty_ = true;
-    // A window that comes up over the mouse takes the hint of the control below away.
-    if (hover_ && hover_->OwnerForm() != f) {
-        hover_ = nullptr;
-        hintShown_ = false;
-    }
+    // A window that comes up over the mouse takes the hint of the control below away, and the
+    // mouse leaves that control (a flat button loses its edge).
+    if (hover_ && hover_->OwnerForm() != f) UpdateHover(nullptr);
 }
 
 void Application::RaiseForm(Form* f) {
@@ -383,7 +381,7 @@ void Application::FormHidden(Form* f) {
     Erase(zorder_, f);
     screenDirty_ = true;
     if (capture_ && capture_->OwnerForm() == f) capture_ = nullptr;
-    if (hover_ && hover_->OwnerForm() == f) hover_ = nullptr;
+    if (hover_ && hover_->OwnerForm() == f) UpdateHover(nullptr);
     if (activeForm_ == f) {
         activeForm_ = nullptr;
         // The activation passes to the topmost window left that takes input.

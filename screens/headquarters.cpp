@@ -60,6 +60,9 @@ std::string ObjectiveLine() {
 
 TF95_HQ::TF95_HQ() : layout_(*this, forms::HeadquartersLayout()) {
     OnPaint = [this](Control&) { FormPaint(); };
+    // Uncovered again (a purchase, an overview, the introduction closed over it): the list
+    // is drawn anew.
+    OnActivate = [this](Form&) { Invalidate(); };
     btBUY.OnClick = [this](Control&) { btBUYClick(); };
     BTobj.OnClick = [this](Control&) { BTobjClick(); };
     btORDER.OnClick = [this](Control&) { btORDERClick(); };

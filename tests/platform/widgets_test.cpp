@@ -420,6 +420,32 @@ TEST_F(WidgetTest, AHintShowsAfterTheMouseRestsOnAControlAndTheCursorFollowsTheM
     EXPECT_EQ(count(HeadlessBackend::Screen(), tip), 0);
 }
 
+TEST_F(WidgetTest, AFlatButtonLosesItsEdgeWhenAWindowOpensOverItOrItsWindowHides) {
+    Form f;
+    SpeedButton order(&f);
+    order.SetBounds(100, 100, 187, 33);
+    order.SetFlat(true);
+    f.Show();
+    Form over;
+    over.SetCentred(100, 100);
+    for (bool hide : {false, true}) {
+        backend.MouseMove(110, 110);
+        App().ProcessMessages();
+        ASSERT_TRUE(order.Hot());
+        if (hide) {
+            f.Hide();
+        } else {
+            over.Show();
+        }
+        App().ProcessMessages();
+        EXPECT_FALSE(order.Hot()) << (hide ? "hidden" : "covered");
+        over.Hide();
+        f.Show();
+        backend.MouseMove(5, 5);
+        App().ProcessMessages();
+    }
+}
+
 }  // namespace
 }  // namespace platform
 

@@ -73,6 +73,18 @@ TEST_F(HeadquartersTest, TheListFillsTheLeftColumnThenTheRightFromSlot22) {
     }
 }
 
+TEST_F(HeadquartersTest, TheListIsDrawnAnewWhenAWindowOverItCloses) {
+    Unit(1, 43);
+    hq.Show();
+    EXPECT_FALSE(RowAt(Shot(hq), 10, 97));
+    F6_KUPI().Show();
+    Unit(2, 43);  // bought meanwhile
+    F6_KUPI().Close();
+    EXPECT_TRUE(hq.Active());
+    EXPECT_TRUE(RowAt(Shot(hq), 10, 97));
+    hq.Close();
+}
+
 TEST_F(HeadquartersTest, ARowShowsShotsArmourAndRangeAsSquaresAndACruiserItsStern) {
     ObjectRecord& destroyer = Unit(1, 43);
     destroyer.shots = 2;
