@@ -186,6 +186,10 @@ StateListingLines ListGameState() {
 
 TFservis::TFservis() : layout_(*this, forms::StateListingLayout()) {
     OnPaint = [this](Control&) { FormPaint(); };
+    // The window has no title bar to close it by: Escape closes it.
+    OnKeyDown = [this](Control&, int& key, platform::ShiftState) {
+        if (key == platform::KeyEscape) Close();
+    };
 }
 
 void TFservis::FormPaint() {

@@ -1,7 +1,7 @@
 // The developer's listing of the game state: the game variables and the computer's groups,
 // the contact and hunt lists with the player's units, the computer's units, and the zones with
 // their sectors and rails, as plain lines. It changes nothing. The play window's INFO button,
-// shown only while GFINALE is 0, opens it.
+// shown only while GFINALE is 0, opens it; Escape closes it.
 #pragma once
 #include <string>
 #include <vector>

@@ -15,7 +15,7 @@ const Component kRows[] = {
 }  // namespace
 
 const FormLayout& StateListingLayout() {
-    static const FormLayout layout{{.caption = "Fservis", .color = platform::colors::kSilver}, kRows};
+    static const FormLayout layout{{.caption = "Fservis", .color = platform::colors::kSilver, .keyPreview = true}, kRows};
     return layout;
 }
 

@@ -158,7 +158,9 @@ TEST_F(StateListingWindowTest, TheWindowListsTheStateAtEveryPaint) {
     f.Invalidate();
     platform::App().ProcessMessages();
     EXPECT_EQ(f.LB.Item(8), "GVREME 9");
-    f.Close();
+    backend.Press(platform::KeyEscape);
+    platform::App().ProcessMessages();
+    EXPECT_FALSE(f.Visible());
     GameTime = 0;
 }
 
