@@ -11,6 +11,8 @@
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "screens/game_snapshot.h"
+#include "screens/introduction.h"
+#include "screens/main_menu.h"
 #include "screens/mission_setup.h"
 #include "state/game_state.h"
 #include "state/map_file.h"
@@ -429,6 +431,42 @@ TEST_F(SaveDialogTest, ALoadWithAircraftStillToPlaceBringsBackTheirPrompt) {
     ASSERT_TRUE(LoadSavedGameFile(file));
     EXPECT_EQ(AirDeployPending, 1);
     EXPECT_TRUE(Form1().TMavion.Enabled());
+}
+
+TEST_F(SaveDialogTest, TheMenusLoadGoesBackIntoTheGameThroughTheIntroduction) {
+    SetUpPlayedMission();
+    const std::string title = MissionRecord.title.Str();
+    const std::uint8_t groups = GroupCount;
+    ASSERT_GT(groups, 0);
+    fs::create_directory(fs::path(GameDir) / "SAVE");
+    WriteSavedGame(fs::path(GameDir) / "SAVE" / "harbour.sav");
+    // Back at the menu after another mission.
+    GameType = 1;
+    ClearGameState();
+    ClearCampaignState();
+    GameOver = 1;
+    TF08_UVOD& intro = F08_UVOD();
+    backend.Then([this] {
+        backend.Type("harbour.sav");
+        backend.Press(platform::KeyEnter);
+    });
+    backend.Then([&] {
+        EXPECT_TRUE(intro.Visible());
+        EXPECT_EQ(intro.LbIMEsc.Caption(), title);
+        EXPECT_FALSE(intro.SBTproduct.Visible()) << "no purchase after a load";
+        EXPECT_EQ(LoadedGame, 1);
+        EXPECT_EQ(JustLoaded, 1);
+        EXPECT_EQ(GameOver, 0);
+        EXPECT_EQ(GroupCount, groups) << "the computer's groups are formed again";
+        intro.Close();
+    });
+    F2_MENI().SBtLOADClick();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(GameTime, 6);
+    EXPECT_EQ(PlayerMoney, -250);
+    EXPECT_TRUE(messages_.empty());
+    LoadedGame = 0;
+    JustLoaded = 0;
 }
 
 }  // namespace
