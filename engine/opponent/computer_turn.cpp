@@ -1,5 +1,6 @@
 #include "engine/opponent/computer_turn.h"
 
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -69,14 +70,24 @@ void GoalToTarget(ObjectRecord& u) {
 
 bool SeaOnMap(int x, int y) { return OnMap(x, y) && DecodeCell(x, y).land == 0; }
 
+// The AI states of a group's ships, by slot.
+using SlotStates = std::array<std::uint8_t, 5>;
+
+SlotStates StatesOf(const GroupRecord& group) {
+    SlotStates states{};
+    for (int s = 1; s <= 4; ++s)
+        if (group.ships[s] != 0) states[s] = ObjectTable[group.ships[s]].aiState;
+    return states;
+}
+
 // The new-sector step when no sector fitted: those with a sector and rail go on patrolling
-// their old rails; the others keep holding.
-void PatrolOldRails(const GroupRecord& group) {
+// their old rails; the others (a group still on its deployment edge) go on as they were
+// before the search put them on hold.
+void PatrolOldRails(const GroupRecord& group, const SlotStates& before) {
     for (int s = 1; s <= 4; ++s) {
         if (group.ships[s] == 0) continue;
         ObjectRecord& ship = ObjectTable[group.ships[s]];
-        if (RailOf(ship) == nullptr) continue;
-        ship.aiState = AiPatrolRail;
+        ship.aiState = RailOf(ship) != nullptr ? AiPatrolRail : before[s];
         ship.legCount = 0;
     }
 }
@@ -171,8 +182,9 @@ void ComputerTurn() {
                 SendGroupToZoneCentre(u.group);
             }
             if (u.legCount > 4 && u.aiState != AiInZone && u.aiState != AiToPort && u.aiState != AiHold) {
+                const SlotStates before = StatesOf(GroupTable[u.group]);
                 AssignSector(u.group);
-                if (u.aiState == AiHold) PatrolOldRails(GroupTable[u.group]);
+                if (u.aiState == AiHold) PatrolOldRails(GroupTable[u.group], before);
                 else SendGroupToSector(u.group);
             }
         }

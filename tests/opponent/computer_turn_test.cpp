@@ -287,7 +287,7 @@ TEST_F(ComputerTurnTest, AfterFiveRailEndsTheGroupTakesAnotherSector) {
     EXPECT_EQ(Obj(u).sector, other);
 }
 
-TEST_F(ComputerTurnTest, WithoutASectorTheHeldGroupOnlyPatrolsWhereItHasARail) {
+TEST_F(ComputerTurnTest, WithoutASectorTheGroupOnlyPatrolsWhereItHasARail) {
     PatrollingGroup(1, 5, {{6, 6}, {8, 6}});
     const std::uint16_t a = GroupTable[1].ships[1];
     const std::uint16_t b = GroupTable[1].ships[2];
@@ -297,7 +297,25 @@ TEST_F(ComputerTurnTest, WithoutASectorTheHeldGroupOnlyPatrolsWhereItHasARail) {
     for (int k = 1; k <= ZoneTable[5].sectorCount; ++k) ZoneTable[5].sectors[k].group = 9;
     ComputerTurn();
     EXPECT_EQ(Obj(a).aiState, AiPatrolRail);
-    EXPECT_EQ(Obj(b).aiState, AiHold);
+    EXPECT_EQ(Obj(b).aiState, AiToRail);  // as it was
+    EXPECT_EQ(Obj(b).legCount, 0);
+}
+
+TEST_F(ComputerTurnTest, AGroupHitOnItsDeploymentEdgeStillLeavesIt) {
+    const std::uint16_t u = ComputerUnit(43, 27, 15, 1);
+    GroupTable[1].zone = GroupTable[1].previousZone = 2;
+    for (int k = 1; k <= ZoneTable[6].sectorCount; ++k) ZoneTable[6].sectors[k].group = 9;
+    Obj(u).legCount = 100;  // hit by the player
+    GameTime = 1;
+    ComputerTurn();
+    // The edge has no sector to take: the group waits on it as before, not on hold.
+    EXPECT_EQ(Obj(u).aiState, 0);
+    EXPECT_EQ(Obj(u).legCount, 0);
+    for (int k = 1; k <= ZoneTable[6].sectorCount; ++k) ZoneTable[6].sectors[k].group = 0;
+    GameTime = 2;
+    ComputerTurn();
+    EXPECT_EQ(GroupTable[1].zone, 6);
+    EXPECT_EQ(Obj(u).aiState, AiToZoneCentre);
 }
 
 TEST_F(ComputerTurnTest, AGroupOnTheDeploymentEdgeWaitsForRoom) {
