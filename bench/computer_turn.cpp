@@ -73,6 +73,10 @@ struct Snapshot {
 
 // One computer turn per iteration, each from the next of the snapshots in turn.
 void TimeTurns(benchmark::State& state, const std::vector<Snapshot>& starts) {
+    if (starts.empty()) {
+        state.SkipWithError("no enemy phase to time: is the game folder built?");
+        return;
+    }
     std::vector<double> ms;
     std::size_t next = 0;
     int hunted = 0;
