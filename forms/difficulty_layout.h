@@ -10,10 +10,7 @@
 std::span<const forms::Component> DifficultyComponents();
 
 class TF130_TEKSTLayout : public platform::Form {
-    struct Built {
-        Built(platform::Form& form, std::span<const forms::Component> table) { layout.Build(form, table); }
-        forms::Layout layout;
-    } built_;
+    forms::BuiltLayout built_;
 
 public:
     TF130_TEKSTLayout();

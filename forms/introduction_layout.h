@@ -10,10 +10,7 @@
 std::span<const forms::Component> IntroductionComponents();
 
 class TF08_UVODLayout : public platform::Form {
-    struct Built {
-        Built(platform::Form& form, std::span<const forms::Component> table) { layout.Build(form, table); }
-        forms::Layout layout;
-    } built_;
+    forms::BuiltLayout built_;
 
 public:
     TF08_UVODLayout();

@@ -136,6 +136,13 @@ private:
     std::map<std::string, platform::Control*, std::less<>> byName_;
 };
 
+// The first member of a window's layout class: builds the table as the class is made, so that
+// the members after it can hold references to the controls.
+struct BuiltLayout {
+    BuiltLayout(platform::Form& form, std::span<const Component> table) { layout.Build(form, table); }
+    Layout layout;
+};
+
 // A shape's fill and outline (a shape takes no colour from its row).
 void SetShapeColours(platform::Shape& shape, platform::Color brush, platform::Color pen);
 

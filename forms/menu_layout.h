@@ -9,10 +9,7 @@
 std::span<const forms::Component> MenuComponents();
 
 class TF2_MENILayout : public platform::Form {
-    struct Built {
-        Built(platform::Form& form, std::span<const forms::Component> table) { layout.Build(form, table); }
-        forms::Layout layout;
-    } built_;
+    forms::BuiltLayout built_;
 
 public:
     TF2_MENILayout();

@@ -9,10 +9,7 @@
 std::span<const forms::Component> PicturePopupComponents();
 
 class TF_JPGLayout : public platform::Form {
-    struct Built {
-        Built(platform::Form& form, std::span<const forms::Component> table) { layout.Build(form, table); }
-        forms::Layout layout;
-    } built_;
+    forms::BuiltLayout built_;
 
 public:
     TF_JPGLayout();

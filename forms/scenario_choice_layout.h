@@ -11,10 +11,7 @@
 std::span<const forms::Component> ScenarioChoiceComponents();
 
 class TF04_SIDELayout : public platform::Form {
-    struct Built {
-        Built(platform::Form& form, std::span<const forms::Component> table) { layout.Build(form, table); }
-        forms::Layout layout;
-    } built_;
+    forms::BuiltLayout built_;
 
 public:
     TF04_SIDELayout();

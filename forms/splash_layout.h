@@ -13,10 +13,7 @@ std::span<const forms::Component> SplashComponents();
 constexpr const char* SplashHintLine = "ALT+ENTER: FULL SCREEN OR WINDOW";
 
 class TF0_KARALayout : public platform::Form {
-    struct Built {
-        Built(platform::Form& form, std::span<const forms::Component> table) { layout.Build(form, table); }
-        forms::Layout layout;
-    } built_;
+    forms::BuiltLayout built_;
 
 public:
     TF0_KARALayout();

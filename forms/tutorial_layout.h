@@ -13,10 +13,7 @@ std::span<const forms::Component> TutorialComponents();
 constexpr int TutorialPages = 7;
 
 class TFTUTORLayout : public platform::Form {
-    struct Built {
-        Built(platform::Form& form, std::span<const forms::Component> table) { layout.Build(form, table); }
-        forms::Layout layout;
-    } built_;
+    forms::BuiltLayout built_;
 
 public:
     TFTUTORLayout();

@@ -87,13 +87,11 @@ void DrawGrid::SetDefaultRowHeight(int h) {
 }
 
 void DrawGrid::SetColWidth(int c, int w) {
-    colWidths_.at(std::size_t(c)) = std::max(w, 0);
-    Invalidate();
+    Assign(colWidths_.at(std::size_t(c)), std::max(w, 0));
 }
 
 void DrawGrid::SetRowHeight(int r, int h) {
-    rowHeights_.at(std::size_t(r)) = std::max(h, 0);
-    Invalidate();
+    Assign(rowHeights_.at(std::size_t(r)), std::max(h, 0));
 }
 
 void DrawGrid::SetGridLineWidth(int w) {
