@@ -10,18 +10,27 @@ class SystemClock : public Clock {
 public:
     std::uint32_t TimeOfDayMs() override {
         using namespace std::chrono;
-        auto now = system_clock::now();
-        std::time_t t = system_clock::to_time_t(now);
-        std::tm local{};
-        localtime_r(&t, &local);
-        auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-        return static_cast<std::uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms);
+        const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        const std::time_t t = static_cast<std::time_t>(ms / 1000);
+        // Reseeds read the clock thousands of times a set-up: the local time of a second is
+        // worked out once.
+        if (t != second_) {
+            std::tm local{};
+            localtime_r(&t, &local);
+            secondOfDay_ = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+            second_ = t;
+        }
+        return static_cast<std::uint32_t>(secondOfDay_ * 1000 + ms % 1000);
     }
     std::uint64_t TickMs() override {
         using namespace std::chrono;
         return static_cast<std::uint64_t>(
             duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     }
+
+private:
+    std::time_t second_ = -1;
+    int secondOfDay_ = 0;
 };
 
 SystemClock systemClock;
