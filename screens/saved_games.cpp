@@ -401,10 +401,11 @@ void Apply(const SavedGame& g) {
         }
     }
 
-    // Bought aircraft not yet placed can still be placed after the load.
+    // Bought aircraft not yet placed can still be placed after the load; their prompt is armed
+    // once the load has gone through.
     for (int slot = 1; slot <= PlayerSlotCount; ++slot) {
         const ObjectRecord& o = ObjectTable[PlayerObjectBase + slot];
-        if (o.alive && o.X == 0 && IsAircraftType(o.type)) ArmAirDeployment();
+        if (o.alive && o.X == 0 && IsAircraftType(o.type)) AirDeployPending = 1;
     }
     try {
         LoadTerrainTiles(MissionRecord.region);
