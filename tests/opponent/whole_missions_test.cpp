@@ -27,6 +27,7 @@
 #include "state/scenario.h"
 #include "state/unit_types.h"
 #include "tests/state/state_fixture.h"
+#include "tests/support/objectives.h"
 #include "tests/support/scripted_player.h"
 
 namespace {
@@ -67,16 +68,6 @@ protected:
         m << "6 6 15 18 5 0 0 0 0 0 2\n";
         m << "0 0 0 0 0 0 0 0 0 0 0\n";
         WriteGameFile(MapFilePath(1), m.str());
-    }
-
-    static ObjectiveRecord Objective(int type, int t1, int t2, int t3, int limit = 0) {
-        ObjectiveRecord o;
-        o.type = static_cast<std::uint8_t>(type);
-        o.threshold1 = static_cast<std::uint8_t>(t1);
-        o.threshold2 = static_cast<std::uint8_t>(t2);
-        o.threshold3 = static_cast<std::uint8_t>(t3);
-        o.turnLimit = static_cast<std::uint8_t>(limit);
-        return o;
     }
 
     void WriteScenarios() {

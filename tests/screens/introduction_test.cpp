@@ -13,26 +13,13 @@
 #include "state/scenario.h"
 #include "state/unit_types.h"
 #include "tests/screens/screens_fixture.h"
+#include "tests/support/objectives.h"
 
 namespace {
 
 using platform::App;
 using platform::HeadlessBackend;
 namespace colors = platform::colors;
-
-ObjectiveRecord Objective(int type, int t1, int t2, int t3, int unitType = 0, int count = 0, int port = 0,
-                          int limit = 0) {
-    ObjectiveRecord o;
-    o.type = static_cast<std::uint8_t>(type);
-    o.threshold1 = static_cast<std::uint8_t>(t1);
-    o.threshold2 = static_cast<std::uint8_t>(t2);
-    o.threshold3 = static_cast<std::uint8_t>(t3);
-    o.unitType = static_cast<std::uint8_t>(unitType);
-    o.unitCount = static_cast<std::uint8_t>(count);
-    o.port = static_cast<std::uint8_t>(port);
-    o.turnLimit = static_cast<std::uint8_t>(limit);
-    return o;
-}
 
 struct IntroductionTest : ScreensTest {
     TF08_UVOD& window = F08_UVOD();
@@ -50,13 +37,13 @@ TEST_F(IntroductionTest, ObjectiveSentencesFollowTheCountForThePlural) {
     const Case cases[] = {
         {Objective(0, 1, 2, 3), ""},
         {Objective(1, 1, 2, 3), "Conquer all enemy major ports"},
-        {Objective(2, 4, 3, 2, 0, 0, 0, 12), "Defend your major ports for 12 turns"},
-        {Objective(3, 1, 2, 3, 1, 1), "Eliminate 1 enemy " + transporter},
-        {Objective(3, 1, 2, 3, 1, 4), "Eliminate 4 enemy " + transporter + "s"},
-        {Objective(4, 5, 1, 1, 1, 0, 2, 9), "Escort your 1 " + transporter + " to the Port " + port + " in 9 turns"},
-        {Objective(4, 5, 3, 1, 1, 0, 2, 9), "Escort your 3 " + transporter + "s to the Port " + port + " in 9 turns"},
+        {Objective(2, 4, 3, 2, 12), "Defend your major ports for 12 turns"},
+        {Objective(3, 1, 2, 3, 0, 1, 1), "Eliminate 1 enemy " + transporter},
+        {Objective(3, 1, 2, 3, 0, 1, 4), "Eliminate 4 enemy " + transporter + "s"},
+        {Objective(4, 5, 1, 1, 9, 1, 0, 2), "Escort your 1 " + transporter + " to the Port " + port + " in 9 turns"},
+        {Objective(4, 5, 3, 1, 9, 1, 0, 2), "Escort your 3 " + transporter + "s to the Port " + port + " in 9 turns"},
         {Objective(5, 1, 2, 3), "Destroy all enemy units."},
-        {Objective(6, 1, 2, 3, 0, 0, 0, 15), "Destroy as many as possible enemy transporters in 15 turns"},
+        {Objective(6, 1, 2, 3, 15), "Destroy as many as possible enemy transporters in 15 turns"},
         {Objective(7, 1, 2, 3), ""},
     };
     for (const Case& c : cases) {
@@ -79,7 +66,7 @@ TEST_F(IntroductionTest, RestrictionLinesAndTheFreeHuntNote) {
 TEST_F(IntroductionTest, TheLabelsTellObjectivesThresholdsTurnPointsAndLevel) {
     MissionRecord.title = "CORAL SEA";
     MissionRecord.purchaseRestriction = 1;
-    MissionObjectives[1] = Objective(2, 6, 5, 4, 0, 0, 0, 20);
+    MissionObjectives[1] = Objective(2, 6, 5, 4, 20);
     MissionObjectives[2] = Objective(0, 0, 0, 0);
     PlayerMoney = 250;
     DifficultyLevel = 3;
@@ -99,7 +86,7 @@ TEST_F(IntroductionTest, TheLabelsTellObjectivesThresholdsTurnPointsAndLevel) {
     EXPECT_EQ(window.lbLEV.Caption(), "ADMIRAL");
     EXPECT_FALSE(window.lbKSC.Visible());
 
-    MissionObjectives[1] = Objective(6, 6, 5, 4, 0, 0, 0, 20);
+    MissionObjectives[1] = Objective(6, 6, 5, 4, 20);
     MissionObjectives[2] = Objective(5, 0, 0, 0);
     GameTime = 7;
     PlayerNation = 1;

@@ -8,18 +8,9 @@
 #include "state/hooks.h"
 #include "state/text_reader.h"
 #include "tests/screens/setup_fixture.h"
+#include "tests/support/objectives.h"
 
 namespace {
-
-ObjectiveRecord Objective(int type, int t1, int t2, int t3, int limit) {
-    ObjectiveRecord o;
-    o.type = static_cast<std::uint8_t>(type);
-    o.threshold1 = static_cast<std::uint8_t>(t1);
-    o.threshold2 = static_cast<std::uint8_t>(t2);
-    o.threshold3 = static_cast<std::uint8_t>(t3);
-    o.turnLimit = static_cast<std::uint8_t>(limit);
-    return o;
-}
 
 TEST(DifficultyTest, ShiftsThresholdsOrTurnLimitWithByteArithmetic) {
     struct Case {
