@@ -21,9 +21,9 @@ const Component kRows[] = {
     {Kind::PaintBox,    "pbISPIS",   8,   408, 205,  132,  "",                    {},               kParentColor, ""},
     {Kind::Button,      "btKUPI",    260, 407, 81,   33,   "PURCHASE",            Courier(13),      kParentColor, "PURCHASE SELECTED UNIT"},
     {Kind::Button,      "btVRATI",   357, 407, 81,   33,   "REMOVE",              Courier(13),      kParentColor, "REMOVE SELECTED UNIT FROM THE LIST"},
-    {Kind::Label,       "lbTXrest",  518, 388, 0,    0,    "RESTRICTION:",        Courier(13),      kParentColor, kRestrictionHint, kCentred | kTransparent},
-    {Kind::Label,       "lbREST1",   518, 407, 0,    0,    "",                    Courier(13, kRed), kParentColor, kRestrictionHint, kTransparent},
-    {Kind::Label,       "lbREST2",   518, 428, 0,    0,    "",                    Courier(13, kRed), kParentColor, kRestrictionHint, kTransparent},
+    {Kind::Label,       "lbTXrest",  518, 388, 0,    0,    "RESTRICTION:",        Courier(13),      kParentColor, kRestrictionHint, kCentred},
+    {Kind::Label,       "lbREST1",   518, 407, 0,    0,    "",                    Courier(13, kRed), kParentColor, kRestrictionHint},
+    {Kind::Label,       "lbREST2",   518, 428, 0,    0,    "",                    Courier(13, kRed), kParentColor, kRestrictionHint},
     {Kind::Button,      "BTfinish",  632, 563, 164,  25,   "FINISH",              Arial(12),        kParentColor, "FINISH PURCHASING AND BACK TO BATTLE"},
 };
 

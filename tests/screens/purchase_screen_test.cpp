@@ -68,8 +68,10 @@ TEST_F(PurchaseScreenTest, OpeningEmptiesTheListAndShowsThePoints) {
     EXPECT_EQ(CountColour(shot, screen.pbISPIS.Left(), screen.pbISPIS.Top(), 205, 132, kBlue), 0);
     const Rect first = Cell(8, 1);
     EXPECT_EQ(CountColour(shot, first.left, first.top, 42, 42, IconColour(UnitType(23).iconRow * 8)), 0);
-    // The picture band under the points.
+    // The picture band under the points; the restriction's labels stand on the window's silver.
     EXPECT_EQ(shot.Pixel(300, 500), kPictureColour);
+    for (Label* l : {&screen.lbTXrest, &screen.lbREST1})
+        EXPECT_GT(CountColour(shot, l->Left(), l->Top(), l->Width(), l->Height(), kSilver), 0) << l->Name();
     screen.Close();
 }
 
