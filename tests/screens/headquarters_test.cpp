@@ -65,8 +65,9 @@ TEST_F(HeadquartersTest, TheListFillsTheLeftColumnThenTheRightFromSlot22) {
         EXPECT_EQ(CountColour(shot, 479, 56, 30, 14, kRed) > 0, c.rightHeadings);
         EXPECT_EQ(shot.Pixel(305, 300) == kBlack, c.rightHeadings);
         EXPECT_EQ(RowAt(shot, 310, 72), c.firstRightSlot != 0);
-        if (c.firstRightSlot)
+        if (c.firstRightSlot) {
             EXPECT_GT(CountColour(shot, 330, 72, 110, 14, kYellow), 0);  // its name
+        }
         EXPECT_TRUE(RowAt(shot, 10, 72));
         EXPECT_EQ(RowAt(shot, 10, 72 + 25 * 20), c.slots[1] >= 21);
         hq.Close();
