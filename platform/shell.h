@@ -18,6 +18,9 @@ public:
 Launcher& GetLauncher();
 // Installs a launcher (not owned); nullptr restores the system's.
 void SetLauncher(Launcher* launcher);
+// The system's launcher collects each program it started as soon as it ends, without the
+// game waiting. This waits until every one of them has ended and been collected (for tests).
+void WaitForStartedPrograms();
 
 // Keeps the argument vectors it was given instead of starting anything.
 class RecordingLauncher : public Launcher {

@@ -2,7 +2,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/display.h"
 #include "platform/mail.h"
@@ -69,6 +72,18 @@ TEST(SystemLauncher, ReportsWhetherTheProgramCouldBeStarted) {
     EXPECT_TRUE(GetLauncher().Start({"true"}));
     EXPECT_FALSE(GetLauncher().Start({"broadside-no-such-program-here"}));
     EXPECT_FALSE(GetLauncher().Start({}));
+    WaitForStartedPrograms();
+}
+
+TEST(SystemLauncher, CollectsEveryProgramItStartedOnceItEnds) {
+    SetLauncher(nullptr);
+    // The last start has no later start to collect it.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(GetLauncher().Start({"true"}));
+    WaitForStartedPrograms();
+    // No child is left, not even one that has ended and waits to be collected.
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
 }
 
 TEST(DisplayMode, TheScreenIs800By600UnlessATestFakesAnother) {
