@@ -319,9 +319,22 @@ void Application::PresentNow() {
 const Bitmap& Application::ComposeScreen() {
     if (screen_.Width() != kScreenWidth || screen_.Height() != kScreenHeight)
         screen_ = Bitmap(kScreenWidth, kScreenHeight, colors::kBlack);
-    screen_.Fill(colors::kBlack);
+    // Forms are opaque: what lies under the topmost one that covers the whole screen is
+    // never seen.
+    auto first = zorder_.begin();
+    bool covered = false;
+    for (auto it = zorder_.begin(); it != zorder_.end(); ++it) {
+        Form* f = *it;
+        if (f->Visible() && f->Left() <= 0 && f->Top() <= 0 && f->Left() + f->Surface().Width() >= kScreenWidth &&
+            f->Top() + f->Surface().Height() >= kScreenHeight) {
+            first = it;
+            covered = true;
+        }
+    }
+    if (!covered) screen_.Fill(colors::kBlack);
     platform::Canvas c(&screen_);
-    for (Form* f : zorder_) {
+    for (auto it = first; it != zorder_.end(); ++it) {
+        Form* f = *it;
         if (!f->Visible()) continue;
         Bitmap& s = f->Surface();
         c.CopyRect(Rect::FromSize(f->Left(), f->Top(), s.Width(), s.Height()), s, s.Bounds());

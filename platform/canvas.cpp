@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -348,7 +349,8 @@ void Canvas::Blit(const Rect& destIn, const Bitmap& src, const Rect& srcRect, bo
         const Color* srow = from->Row(sy);
         Color* trow = target_->Row(ty) + onTarget.left;
         if (straight) {
-            std::copy_n(srow + columns[0], onTarget.Width(), trow);
+            // The source is never the target here (see above): a plain copy of the row.
+            std::memcpy(trow, srow + columns[0], sizeof(Color) * std::size_t(onTarget.Width()));
             continue;
         }
         for (std::size_t i = 0; i < columns.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "platform/headless.h"
 
+#include <cstring>
+
 #include "platform/app.h"
 #include "platform/image_files.h"
 #include "platform/window.h"
@@ -106,7 +108,8 @@ void HeadlessBackend::Idle(int timeoutMs) {
 
 void HeadlessBackend::Present(const std::uint32_t* pixels) {
     ++presents_;
-    frame_.assign(pixels, pixels + kScreenWidth * kScreenHeight);
+    frame_.resize(std::size_t(kScreenWidth) * kScreenHeight);
+    std::memcpy(frame_.data(), pixels, sizeof(std::uint32_t) * frame_.size());
 }
 
 void HeadlessBackend::PlayWave(const std::string& path) { sounds_.push_back(path); }
