@@ -168,6 +168,44 @@ public:
         return bought;
     }
 
+    // The cell to shoot at in a forced fire of `firer`: the contact it may fire at, the
+    // nearest first; a two-cell ship is taken on whichever of its two cells is in reach. The
+    // object number standing there, 0 when there is none.
+    static std::uint16_t TargetFor(std::uint16_t firer) {
+        std::uint16_t best = 0;
+        double bestDistance = 1e9;
+        for (int i = 1; i <= ContactList.Count(); ++i) {
+            const std::uint16_t contact = ContactList.slots[i];
+            for (int half = 0; half < 2; ++half) {
+                if (half == 1 && (!IsTwoCellType(ObjectTable[contact].type) || contact + SternOffset > LastObject)) break;
+                const auto c = static_cast<std::uint16_t>(contact + half * SternOffset);
+                const ObjectRecord& o = ObjectTable[c];
+                if (o.X == 0 || o.seen != 1 || !CanFireAt(firer, c)) continue;
+                const double d = Distance({o.X, o.Y}, {ObjectTable[firer].X, ObjectTable[firer].Y});
+                if (d < bestDistance) {
+                    best = c;
+                    bestDistance = d;
+                }
+            }
+        }
+        return best;
+    }
+
+    // What a forced fire of `firer` that found no target had before it.
+    static std::string NoTargetReport(std::uint16_t firer) {
+        std::string what = "forced fire of " + std::to_string(firer) + " (type " +
+                           std::to_string(ObjectTable[firer].type) + ", " + std::to_string(ObjectTable[firer].shots) +
+                           " shots) with no target it may fire at among";
+        for (int i = 1; i <= ContactList.Count(); ++i) {
+            const std::uint16_t c = ContactList.slots[i];
+            const ObjectRecord& o = ObjectTable[c];
+            what += " " + std::to_string(c) + " (type " + std::to_string(o.type) + " at " + std::to_string(o.X) + "," +
+                    std::to_string(o.Y) + (o.seen ? ", seen" : ", unseen") +
+                    (CanFireAt(firer, c) ? "" : ", out of reach") + ")";
+        }
+        return what;
+    }
+
 private:
     // Queues the responder for this play. A responder left in the backend's queue by an
     // earlier play, or by a player that is gone, does nothing when its wait comes.
@@ -197,38 +235,11 @@ private:
         Queue(play);
     }
 
-    // The contact the selected unit may fire at, the nearest first; a two-cell ship is
-    // clicked on whichever of its two cells is in reach.
     bool AnswerForcedFire() {
         const std::uint16_t firer = MarkedObject;
-        std::uint16_t best = 0;
-        double bestDistance = 1e9;
-        for (int i = 1; i <= ContactList.Count(); ++i) {
-            const std::uint16_t contact = ContactList.slots[i];
-            for (int half = 0; half < 2; ++half) {
-                if (half == 1 && (!IsTwoCellType(ObjectTable[contact].type) || contact + SternOffset > LastObject)) break;
-                const auto c = static_cast<std::uint16_t>(contact + half * SternOffset);
-                const ObjectRecord& o = ObjectTable[c];
-                if (o.X == 0 || o.seen != 1 || !CanFireAt(firer, c)) continue;
-                const double d = Distance({o.X, o.Y}, {ObjectTable[firer].X, ObjectTable[firer].Y});
-                if (d < bestDistance) {
-                    best = c;
-                    bestDistance = d;
-                }
-            }
-        }
+        const std::uint16_t best = TargetFor(firer);
         if (best == 0 || !PlayerShootsAt(ObjectTable[best].X, ObjectTable[best].Y)) {
-            std::string what = "forced fire of " + std::to_string(firer) + " (type " +
-                               std::to_string(ObjectTable[firer].type) + ", " + std::to_string(ObjectTable[firer].shots) +
-                               " shots) with no target it may fire at among";
-            for (int i = 1; i <= ContactList.Count(); ++i) {
-                const std::uint16_t c = ContactList.slots[i];
-                const ObjectRecord& o = ObjectTable[c];
-                what += " " + std::to_string(c) + " (type " + std::to_string(o.type) + " at " + std::to_string(o.X) +
-                        "," + std::to_string(o.Y) + (o.seen ? ", seen" : ", unseen") +
-                        (CanFireAt(firer, c) ? "" : ", out of reach") + ")";
-            }
-            outcome_.messages.push_back(what);
+            outcome_.messages.push_back(NoTargetReport(firer));
             return false;
         }
         ++outcome_.shots;

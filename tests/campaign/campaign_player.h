@@ -1,0 +1,413 @@
+// A player at the real windows of a whole campaign. At every wait of the game's loops it
+// looks at the window on top and does there what a player does: NEW CAMPAIGN on the menu, a
+// row of the scenario choice, OK on the briefings, the introduction and the picture, clicks on
+// the message windows, orders on the play window's map (the scripted player's plan, given as
+// right clicks on the move-range dots and the targets, or STAND), OK on the end screen, a name
+// for the hall of fame, and EXIT GAME once the campaign is over. On the way it can save at a
+// turn message, leave the mission through the headquarters and load the save from the menu.
+// Everything runs on the scripted clock, and every wait is bounded: a player that finds
+// nothing to do for too long throws ScriptExhausted with the window it was stuck at.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/draw_grid.h"
+#include "platform/headless.h"
+#include "platform/widgets.h"
+#include "platform/window.h"
+#include "screens/difficulty.h"
+#include "screens/end_screen.h"
+#include "screens/hall_of_fame.h"
+#include "screens/headquarters.h"
+#include "screens/introduction.h"
+#include "screens/main_menu.h"
+#include "screens/message_window.h"
+#include "screens/picture_popup.h"
+#include "screens/saved_games.h"
+#include "screens/scenario_choice.h"
+#include "screens/score_tables.h"
+#include "screens/splash.h"
+#include "state/game_state.h"
+#include "state/map_layers.h"
+#include "state/objects.h"
+#include "state/scenario.h"
+#include "tests/support/scripted_player.h"
+#include "view/play_window.h"
+
+class CampaignPlayer {
+public:
+    enum class Mode {
+        Play,          // every mission played with the scripted player's plan
+        ForceVictory,  // each mission's objective met as soon as its play window opens
+    };
+
+    // One showing of the end screen.
+    struct MissionEnd {
+        int code = 0;            // ScenarioIndex
+        int index = 0;           // the campaign's mission index
+        std::string title;
+        int result = -1;         // MissionResult
+        int score = 0;           // MissionScore
+        int campaignScore = 0;
+        int turns = 0;
+        bool campaignFinished = false;
+        std::string resultText;  // lbTEXT
+        std::string rankText;    // lbRANK
+    };
+
+    // The first showing of a mission's introduction.
+    struct Introduction {
+        int code = 0;
+        std::string campaignTitle;  // LbIMEkamp
+        std::string campaignScore;  // lbKSC
+        long long money = 0;        // PlayerMoney after the set-up
+        int startPoints = 0;        // the scenario's
+        int carriedPoints = 0;      // the campaign's
+        // What the mission before must not leave behind.
+        int score = 0;              // MissionScore
+        int losses = 0;             // LossList entries
+        int result = 0;             // MissionResult
+        int gameOver = 0;
+    };
+
+    CampaignPlayer(platform::HeadlessBackend& backend, platform::ScriptedClock& clock, std::string campaign, Mode mode)
+        : backend_(backend), clock_(clock), campaign_(std::move(campaign)), mode_(mode) {}
+
+    // Settings, before Start.
+    bool saveAndLoad = false;  // SAVE GAME at turn 2 of the first mission, leave it, load it
+    int turnLimit = 80;        // a mission still going then is left through the headquarters
+    std::string playerName = "Test Admiral";
+    long maxWaits = 4'000'000;  // waits of the whole run
+    int maxIdleWaits = 50'000;  // waits in a row with nothing to do
+
+    // Queues the first step; the game's loop runs the rest.
+    void Start() { Queue(); }
+
+    // What happened.
+    std::vector<MissionEnd> ends;
+    std::vector<Introduction> introductions;
+    std::vector<int> missionsOpened;        // the code of each mission whose play window opened
+    std::vector<std::string> nextTitles;    // message kind 55: the next mission's title
+    std::vector<std::string> faults;        // message boxes of the game and orders that failed
+    std::vector<ScoreEntry> campaignTable;  // the campaign table as the hall of fame showed it
+    bool saved = false, loaded = false, exited = false;
+    CampaignStateRecord campaignAtSave{};    // the campaign when the game was saved
+    CampaignStateRecord campaignAfterLoad{};  // ... and at the first turn after the load
+    int orders = 0, shots = 0;
+    long waits = 0;
+
+private:
+    void Queue() {
+        backend_.Then([this] { Respond(); });
+    }
+
+    // One wait of a loop.
+    void Respond() {
+        if (++waits > maxWaits) throw platform::ScriptExhausted{"the campaign took more than the allowed waits"};
+        const bool acted = Act();
+        if (acted) {
+            idle_ = 0;
+        } else {
+            // Nothing to do here (a timer runs, a picture loads): let the clock run on.
+            clock_.Advance(10);
+            if (++idle_ > maxIdleWaits) throw platform::ScriptExhausted{"nothing to do for too long at " + TopName()};
+        }
+        if (!exited) Queue();
+    }
+
+    static platform::Form* Top() {
+        const auto& z = platform::App().ZOrder();
+        for (auto it = z.rbegin(); it != z.rend(); ++it)
+            if ((*it)->Visible()) return *it;
+        return nullptr;
+    }
+    static std::string TopName() {
+        platform::Form* f = Top();
+        return f ? f->Name() + " \"" + f->Caption() + "\"" : std::string("no window");
+    }
+
+    bool Act() {
+        platform::Form* top = Top();
+        if (top == nullptr) return false;
+        if (top == &F2_MENI()) return Menu();
+        if (top == &F0_KARA()) return false;  // the splash loads on its timer
+        if (top == &F130_TEKST()) return Click(F130_TEKST().Button1);
+        if (top == &F04_SIDE()) return ScenarioChoice();
+        if (top == &F08_UVOD()) return Intro();
+        if (top == &F_JPG()) return ClickBare(F_JPG());
+        if (top == &F70_PORUKA()) return MessageWindow();
+        if (top == &Form1()) return PlayWindow();
+        if (top == &F85_KRAJ()) return EndScreen();
+        if (top == &F88_SKOR()) return HallOfFame();
+        if (top == &F95_HQ()) return Click(F95_HQ().btEND);
+        return Dialog(*top);
+    }
+
+    bool Menu() {
+        TF2_MENI& menu = F2_MENI();
+        if (!started_) {
+            started_ = true;
+            return Click(menu.SBtCAMP);
+        }
+        if (leftForLoad_ && !loaded) return Click(menu.SBtLOAD);
+        exited = true;
+        return Click(menu.SBtEXIT);
+    }
+
+    bool ScenarioChoice() {
+        TF04_SIDE& side = F04_SIDE();
+        if (side.SBtNEXT.Enabled()) return Click(side.SBtNEXT);
+        for (int row = 1; row < side.dg1.RowCount(); ++row) {
+            if (GridNames[row].Str() != campaign_) continue;
+            const platform::Rect r = side.dg1.CellRect(3, row);
+            backend_.ClickAt(side.dg1, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            return true;
+        }
+        throw platform::ScriptExhausted{"the scenario choice lists no campaign \"" + campaign_ + "\""};
+    }
+
+    bool Intro() {
+        TF08_UVOD& intro = F08_UVOD();
+        if (GameTime == 0 && introSerial_ != MissionSerial) {
+            introSerial_ = MissionSerial;
+            Introduction i;
+            i.code = ScenarioIndex;
+            i.campaignTitle = intro.LbIMEkamp.Visible() ? intro.LbIMEkamp.Caption() : "";
+            i.campaignScore = intro.lbKSC.Visible() ? intro.lbKSC.Caption() : "";
+            i.money = PlayerMoney;
+            i.startPoints = MissionRecord.startPoints;
+            i.carriedPoints = CampaignState.carriedPoints;
+            i.score = MissionScore;
+            i.losses = LossCount();
+            i.result = MissionResult;
+            i.gameOver = GameOver;
+            introductions.push_back(i);
+        }
+        return Click(intro.SBTok);
+    }
+
+    bool MessageWindow() {
+        TF70_PORUKA& m = F70_PORUKA();
+        if (MessageCode == 55) nextTitles.push_back(m.lb5.Caption());
+        if (MessageCode == 1 && loaded && !afterLoadSeen_) {
+            afterLoadSeen_ = true;
+            campaignAfterLoad = CampaignState;
+        }
+        if (MessageCode == 1 && saveAndLoad && !saved && GameTime == 2 && m.BTsave.Visible()) {
+            campaignAtSave = CampaignState;
+            return Click(m.BTsave);
+        }
+        return Click(m.LB1);
+    }
+
+    bool PlayWindow() {
+        if (AirDeployPending != 0) throw platform::ScriptExhausted{"aircraft wait to be placed, which this player never buys"};
+        if (GameMode == 2) return Shoot();
+        if (GameMode != 1 || ComputerMoving != 0) return false;
+        if (openedSerial_ != MissionSerial) {
+            openedSerial_ = MissionSerial;
+            missionsOpened.push_back(ScenarioIndex);
+            if (mode_ == Mode::ForceVictory) ForceVictory();
+        }
+        TForm1& w = Form1();
+        const bool leaveForLoad = saveAndLoad && saved && !leftForLoad_ && GameTime >= 3;
+        if (leaveForLoad || GameTime > turnLimit) {
+            leftForLoad_ = leftForLoad_ || leaveForLoad;
+            return Click(w.btHQ);
+        }
+        if (mode_ == Mode::ForceVictory) return Click(w.btSTAND);
+        return Order();
+    }
+
+    // The selected unit goes to the dotted cell nearest the plan's goal, or stands.
+    bool Order() {
+        const std::uint16_t unit = MarkedObject;
+        const ObjectRecord& u = ObjectTable[unit];
+        if (unit == 0 || !u.alive || u.acted || u.X == 0)
+            throw platform::ScriptExhausted{"the play window waits for an order with no unit to give it to"};
+        const Cell goal = ScriptedPlayer::DefaultGoal(unit);
+        Cell best{u.X, u.Y};
+        double bestDistance = ScriptedPlayer::Distance(best, goal);
+        for (int x = std::max(1, u.X - 10); x <= std::min<int>(MapWidth, u.X + 10); ++x)
+            for (int y = std::max(1, u.Y - 10); y <= std::min<int>(MapHeight, u.Y + 10); ++y) {
+                if (DecodeCell(x, y).dot == 0) continue;
+                const std::uint16_t v = MapObjectLayer[x][y];
+                if (v >= ComputerObjectBase && !(v <= LastObject && ObjectTable[v].seen == 0)) continue;
+                const double d = ScriptedPlayer::Distance({x, y}, goal);
+                if (d < bestDistance - 1e-9) {
+                    best = {x, y};
+                    bestDistance = d;
+                }
+            }
+        ++orders;
+        if (best.x == u.X && best.y == u.Y) return Click(Form1().btSTAND);
+        return RightClickCell(best);
+    }
+
+    // The forced fire: the scripted player's target, brought into the view first.
+    bool Shoot() {
+        const std::uint16_t target = ScriptedPlayer::TargetFor(MarkedObject);
+        if (target == 0) throw platform::ScriptExhausted{ScriptedPlayer::NoTargetReport(MarkedObject)};
+        ++shots;
+        return RightClickCell({ObjectTable[target].X, ObjectTable[target].Y});
+    }
+
+    static bool InView(Cell c) {
+        return c.x > ViewX && c.x <= ViewX + ViewCols && c.y > ViewY && c.y <= ViewY + ViewRows;
+    }
+
+    // A right click on a map cell; a cell outside the view is first brought into it with a
+    // click on the mini-map (the next wait clicks the cell).
+    bool RightClickCell(Cell c) {
+        TForm1& w = Form1();
+        if (!InView(c)) {
+            if (MiniCellSize == 0) throw platform::ScriptExhausted{"no mini-map to scroll the view with"};
+            backend_.ClickAt(w.SMPBox, (c.x - 1) * MiniCellSize + MiniCellSize / 2,
+                             (c.y - 1) * MiniCellSize + MiniCellSize / 2);
+            if (++scrolls_ > 3) throw platform::ScriptExhausted{"the mini-map does not bring a cell into view"};
+            return true;
+        }
+        scrolls_ = 0;
+        backend_.ClickAt(w.EKR, (c.x - ViewX - 1) * CellSize + CellSize / 2, (c.y - ViewY - 1) * CellSize + CellSize / 2,
+                         platform::MouseButton::Right);
+        return true;
+    }
+
+    // The first objective met: the computer's major ports taken (types 2 and 4 become a
+    // mission to take them), the units of type 3 destroyed, or every enemy unit gone (type 5).
+    // The next STAND ends the mission with a victory.
+    static void ForceVictory() {
+        ObjectiveRecord& o = MissionObjectives[1];
+        if (o.type == ObjectiveDestroyAll) {
+            for (int i = 1; i <= ComputerSlotCount; ++i) {
+                const auto n = static_cast<std::uint16_t>(ComputerObjectBase + i);
+                for (std::uint16_t part : {n, static_cast<std::uint16_t>(n + SternOffset)}) {
+                    ObjectRecord& p = ObjectTable[part];
+                    if (p.X != 0) LeaveCell(part, p.X, p.Y);
+                    p.X = p.Y = 0;
+                    p.alive = 0;
+                }
+            }
+            return;
+        }
+        if (o.type == ObjectiveDestroyType) {
+            for (int k = 0; k < o.unitCount; ++k) AddLoss(o.unitType, 2);
+            return;
+        }
+        o.type = ObjectiveTakePorts;
+        for (int p = 1; p <= PortCount(); ++p)
+            if (PortList[p].kind == 1 && PortList[p].owner == 2) PortList[p].owner = 1;
+    }
+
+    bool EndScreen() {
+        TF85_KRAJ& s = F85_KRAJ();
+        auto& ok = s.layout.Get<platform::Control>("SBtOK");
+        auto& name = s.layout.Get<platform::Edit>("edIME");
+        auto& ok2 = s.layout.Get<platform::Control>("SBttOK2");
+        if (ok.Visible()) {
+            MissionEnd e;
+            e.code = ScenarioIndex;
+            e.index = CampaignState.missionIndex;
+            e.title = MissionRecord.title.Str();
+            e.result = MissionResult;
+            e.score = MissionScore;
+            e.campaignScore = CampaignState.CampaignScore;
+            e.turns = GameTime;
+            e.campaignFinished = CampaignState.CampaignFinished == 1;
+            e.resultText = s.layout.Get<platform::Label>("lbTEXT").Caption();
+            e.rankText = s.layout.Get<platform::Label>("lbRANK").Caption();
+            ends.push_back(e);
+            return Click(ok);
+        }
+        if (name.Visible()) {
+            backend_.Type(playerName);
+            backend_.Press(platform::KeyEnter);
+            return true;
+        }
+        if (ok2.Visible()) return Click(ok2);
+        return false;
+    }
+
+    bool HallOfFame() {
+        if (ScoreTableShown == 3) {
+            ReadScoreTable(3);
+            campaignTable.clear();
+            for (int i = 1; i <= ScoreTableSize; ++i) campaignTable.push_back(ScoreTable[i]);
+        }
+        for (platform::Control* c : F88_SKOR().Children())
+            if (c->Name() == "btOK") return Click(*c);
+        throw platform::ScriptExhausted{"the hall of fame has no OK"};
+    }
+
+    // A modal box of the platform: the file dialogs, the headquarters' question, or a message
+    // of the game, which is a fault (closed with Escape).
+    bool Dialog(platform::Form& box) {
+        if (box.Caption() == SaveDialogTitle) {
+            for (int i = 0; i < 64; ++i) backend_.Press(platform::KeyBackspace);
+            backend_.Type("campaign");
+            backend_.Press(platform::KeyEnter);
+            saved = true;
+            return true;
+        }
+        if (box.Caption() == LoadDialogTitle) {
+            backend_.Type("campaign.sav");
+            backend_.Press(platform::KeyEnter);
+            loaded = true;
+            return true;
+        }
+        const std::string text = Text(box);
+        if (text.find("quit the mission") != std::string::npos) {
+            backend_.Press('Y');
+            return true;
+        }
+        faults.push_back(box.Caption() + ": " + text);
+        backend_.Press(platform::KeyEscape);
+        return true;
+    }
+
+    static std::string Text(platform::Control& c) {
+        std::string s;
+        for (platform::Control* k : c.Children()) {
+            if (auto* l = dynamic_cast<platform::Label*>(k)) s += l->Caption() + " ";
+            s += Text(*k);
+        }
+        return s;
+    }
+
+    bool Click(platform::Control& c) {
+        if (!c.Visible() || !c.EffectivelyEnabled()) return false;
+        backend_.Click(c);
+        return true;
+    }
+
+    // A click on the form itself, where no control covers it.
+    bool ClickBare(platform::Form& f) {
+        for (const platform::Point p : {platform::Point{2, 2}, platform::Point{f.Width() - 3, 2},
+                                        platform::Point{2, f.Height() - 3}, platform::Point{f.Width() - 3, f.Height() - 3}}) {
+            bool covered = false;
+            for (platform::Control* k : f.Children())
+                covered = covered || (k->Visible() && p.x >= k->Left() && p.x < k->Left() + k->Width() &&
+                                      p.y >= k->Top() && p.y < k->Top() + k->Height());
+            if (covered) continue;
+            backend_.ClickAt(f, p.x, p.y);
+            return true;
+        }
+        return false;
+    }
+
+    platform::HeadlessBackend& backend_;
+    platform::ScriptedClock& clock_;
+    std::string campaign_;
+    Mode mode_;
+    bool started_ = false;
+    bool leftForLoad_ = false;
+    bool afterLoadSeen_ = false;
+    std::uint32_t openedSerial_ = 0;
+    std::uint32_t introSerial_ = 0;
+    int idle_ = 0;
+    int scrolls_ = 0;
+};

@@ -1,0 +1,195 @@
+// Whole campaigns of the game folder played headless through the real windows, from the menu's
+// NEW CAMPAIGN to EXIT GAME: the program's own start-up and message loop, the scripted player
+// at every wait.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "devtools/scenario_base.h"
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "screens/install_hooks.h"
+#include "screens/score_tables.h"
+#include "screens/startup.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/scenario.h"
+#include "tests/campaign/campaign_player.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game folder of the build, linked, with score tables and a save folder of its own.
+class CampaignTest : public ::testing::Test {
+protected:
+    CampaignTest() : scoped_(clock_), backend_(&clock_) {
+        dir_ = fs::temp_directory_path() / ("broadside_campaign_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "BAZE");
+        const fs::path real = BROADSIDE_GAME_DIR;
+        for (const fs::directory_entry& e : fs::directory_iterator(real)) {
+            const std::string name = e.path().filename().string();
+            if (name != "BAZE" && name != "SAVE") fs::create_directory_symlink(e.path(), dir_ / name);
+        }
+        for (const fs::directory_entry& e : fs::directory_iterator(real / "BAZE")) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("SK", 0) == 0)
+                fs::copy_file(e.path(), dir_ / "BAZE" / name);
+            else if (e.is_directory())
+                fs::create_directory_symlink(e.path(), dir_ / "BAZE" / name);
+            else
+                fs::create_symlink(e.path(), dir_ / "BAZE" / name);
+        }
+        before_ = fs::current_path();
+        fs::current_path(dir_);
+        platform::App().Reset();
+        ResetHooks();
+        MenuUnitInit(&ScenarioBaseInit);
+        InstallAllHooks();
+    }
+    ~CampaignTest() override {
+        ResetHooks();
+        platform::App().Reset();
+        fs::current_path(before_);
+        fs::remove_all(dir_);
+    }
+
+    // Runs the program with the player until EXIT GAME; a stuck wait fails the test.
+    void Run(CampaignPlayer& player) {
+        player.Start();
+        try {
+            ProgramMain();
+        } catch (const platform::ScriptExhausted& e) {
+            ADD_FAILURE() << "stuck: " << e.where << " (after " << player.ends.size() << " end screens, "
+                          << player.waits << " waits)";
+        }
+        EXPECT_TRUE(player.exited) << "the program did not get back to the menu";
+        EXPECT_TRUE(player.faults.empty()) << player.faults.front();
+    }
+
+    // The mission codes of a campaign, in order, as the scenario file lists them.
+    static std::vector<int> MissionCodes(const std::string& title) {
+        std::vector<int> codes;
+        const std::vector<std::uint8_t> file = ReadScenarioFile();
+        for (std::size_t at = 0; at + ScenarioRecordSize <= file.size(); at += ScenarioRecordSize) {
+            const ScenarioRecord r = DecodeScenarioRecord(std::span(file).subspan(at, ScenarioRecordSize));
+            if (r.kind != 3 || r.title.Str() != title) continue;
+            for (std::uint8_t c : r.missionCodes)
+                if (c != 0) codes.push_back(c);
+        }
+        return codes;
+    }
+
+    static std::string Describe(const CampaignPlayer& p) {
+        std::string s;
+        for (const CampaignPlayer::MissionEnd& e : p.ends)
+            s += "\n  " + std::to_string(e.index) + ". " + e.title + " (" + std::to_string(e.code) + "): " +
+                 e.resultText + " in turn " + std::to_string(e.turns) + ", score " + std::to_string(e.score) +
+                 ", campaign " + std::to_string(e.campaignScore);
+        return s;
+    }
+
+    platform::ScriptedClock clock_{1000, 1};
+    platform::ScopedClock scoped_;
+    platform::HeadlessBackend backend_;
+    fs::path dir_, before_;
+};
+
+// Every mission won as soon as its play window opens: the campaign walks through all its
+// missions, each announced by kind 55 and opened by its introduction with the points and score
+// carried, to its final end screen, and its score enters the campaign table under the
+// player's name.
+class ForcedVictoryTest : public CampaignTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ForcedVictoryTest, WalksThroughEveryMissionToTheFinalEndScreenAndTheScoreTable) {
+    const std::string campaign = GetParam();
+    const std::vector<int> codes = MissionCodes(campaign);
+    ASSERT_FALSE(codes.empty());
+    CampaignPlayer player(backend_, clock_, campaign, CampaignPlayer::Mode::ForceVictory);
+    Run(player);
+    SCOPED_TRACE(Describe(player));
+
+    ASSERT_EQ(player.missionsOpened, codes) << "each mission of the list, in order";
+    ASSERT_EQ(player.introductions.size(), codes.size());
+    ASSERT_EQ(player.ends.size(), codes.size());
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const CampaignPlayer::MissionEnd& e = player.ends[i];
+        const CampaignPlayer::Introduction& intro = player.introductions[i];
+        SCOPED_TRACE(e.title);
+        const int scoreBefore = i == 0 ? 0 : player.ends[i - 1].campaignScore;
+        EXPECT_EQ(intro.code, codes[i]);
+        EXPECT_EQ(intro.campaignTitle, campaign);
+        EXPECT_EQ(intro.campaignScore, "Current Campaign Score: " + std::to_string(scoreBefore));
+        EXPECT_EQ(intro.money, intro.startPoints + intro.carriedPoints);
+        if (i == 0) EXPECT_EQ(intro.carriedPoints, 0);
+        // Nothing of the mission before is left.
+        EXPECT_EQ(intro.score, 0);
+        EXPECT_EQ(intro.losses, 0);
+        EXPECT_EQ(intro.result, 0);
+        EXPECT_EQ(intro.gameOver, 0);
+        EXPECT_EQ(e.code, codes[i]);
+        EXPECT_EQ(e.index, static_cast<int>(i + 1));
+        EXPECT_EQ(e.result, 3);
+        EXPECT_EQ(e.resultText, "MAJOR VICTORY");
+        EXPECT_EQ(e.campaignFinished, i + 1 == codes.size());
+        EXPECT_EQ(e.rankText.rfind("FINAL RANK: ", 0) == 0, i + 1 == codes.size()) << e.rankText;
+        EXPECT_GT(e.score, 0);
+        EXPECT_EQ(e.campaignScore, scoreBefore + e.score);
+    }
+    ASSERT_EQ(player.nextTitles.size(), codes.size() - 1) << "kind 55 before every mission after the first";
+    for (std::size_t i = 1; i < codes.size(); ++i) EXPECT_EQ(player.nextTitles[i - 1], player.ends[i].title);
+    ASSERT_FALSE(player.campaignTable.empty()) << "the hall of fame showed the campaign table";
+    const ScoreEntry& top = player.campaignTable.front();
+    EXPECT_EQ(top.name.Str(), player.playerName);
+    EXPECT_EQ(top.score, player.ends.back().campaignScore);
+    EXPECT_EQ(top.gameType, 3);
+    EXPECT_EQ(top.title.Str(), campaign);
+    EXPECT_EQ(top.majorVictories, codes.size());
+    EXPECT_EQ(CampaignState, CampaignStateRecord{}) << "the campaign is cleared at its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCampaigns, ForcedVictoryTest, ::testing::Values("JAPAN CAMPAIGN", "USN VENDRIK"));
+
+// The shorter campaign played for real from its first mission until it ends, won or lost,
+// with the game saved at the turn message of turn 2, the mission left through the
+// headquarters, and the save loaded from the menu to go on.
+TEST_F(CampaignTest, TheShorterCampaignIsPlayedToItsEndWithASaveAndALoadOnTheWay) {
+    const std::string campaign = "JAPAN CAMPAIGN";
+    const std::vector<int> codes = MissionCodes(campaign);
+    ASSERT_EQ(codes.size(), 10u);
+    CampaignPlayer player(backend_, clock_, campaign, CampaignPlayer::Mode::Play);
+    player.saveAndLoad = true;
+    Run(player);
+    std::printf("%s\n", Describe(player).c_str());
+    SCOPED_TRACE(Describe(player));
+
+    EXPECT_TRUE(player.saved);
+    EXPECT_TRUE(player.loaded);
+    EXPECT_EQ(player.campaignAfterLoad, player.campaignAtSave) << "the load brings the campaign back";
+    ASSERT_GE(player.ends.size(), 2u);
+    EXPECT_EQ(player.ends[0].result, 100) << "the first mission was left for the load";
+    EXPECT_EQ(player.ends[0].code, codes[0]);
+    // After the load the campaign goes on from the mission it was saved in.
+    const std::vector<CampaignPlayer::MissionEnd> played(player.ends.begin() + 1, player.ends.end());
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const CampaignPlayer::MissionEnd& e = played[i];
+        SCOPED_TRACE(e.title);
+        EXPECT_EQ(e.code, codes[i]);
+        EXPECT_EQ(e.index, static_cast<int>(i + 1));
+        const bool last = i + 1 == played.size();
+        if (!last) EXPECT_TRUE(e.result >= 1 && e.result <= 3) << "only the last mission ends the campaign";
+    }
+    const CampaignPlayer::MissionEnd& last = played.back();
+    EXPECT_TRUE(last.campaignFinished || last.result == 0 || last.result == 100);
+    if (last.result >= 1 && last.result <= 3) EXPECT_EQ(played.size(), codes.size());
+    EXPECT_GT(player.orders, 0);
+    EXPECT_EQ(CampaignState, CampaignStateRecord{}) << "the campaign is cleared at its end";
+}
+
+}  // namespace
