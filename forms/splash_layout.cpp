@@ -9,6 +9,7 @@ namespace {
 constexpr forms::FontSpec kSeries = {"Arial", 13, true, kMaroon, true};
 constexpr unsigned kText = forms::kTransparent;
 constexpr unsigned kCentredText = forms::kTransparent | forms::kCentred | forms::kFixedSize;
+constexpr unsigned kFittedCentredText = forms::kTransparent | forms::kCentred;
 
 // Kind, name, left, top, width, height, caption, font, colour, hint, switches.
 const forms::Component kSplash[] = {
@@ -17,11 +18,12 @@ const forms::Component kSplash[] = {
     {Kind::Label, "Label7", 559, 20, 0, 0, "Tavrosk", forms::Courier(31, kRed), kParentColor, "", kText},
     {Kind::Shape, "Shape4", 527, 52, 268, 1},
     {Kind::Label, "Label6", 529, 48, 264, 40, "Vendrik", forms::Courier(40, kRed), kParentColor, "", kCentredText},
-    {Kind::Label, "Label9", 596, 83, 200, 14, "E  D  I  T  I  O  N", forms::Courier(11, kRed), kParentColor, "",
-     kCentredText},
-    {Kind::Label, "Label4", 585, 190, 152, 16, "Q u e l m a r", kSeries, kParentColor, "", kCentredText},
+    // Centred labels that fit their text: it starts where the row says, as on the menu.
+    {Kind::Label, "Label9", 596, 83, 0, 0, "E  D  I  T  I  O  N", forms::Courier(11, kRed), kParentColor, "",
+     kFittedCentredText},
+    {Kind::Label, "Label4", 585, 190, 0, 0, "Q u e l m a r", kSeries, kParentColor, "", kFittedCentredText},
     {Kind::Shape, "Shape2", 583, 208, 152, 1},
-    {Kind::Label, "Label5", 628, 207, 60, 16, "S e r i e s", kSeries, kParentColor, "", kCentredText},
+    {Kind::Label, "Label5", 628, 207, 0, 0, "S e r i e s", kSeries, kParentColor, "", kFittedCentredText},
     {Kind::Label, "lBLOAD", 358, 514, 0, 0, "LOADING...", forms::Courier(13, kYellow), kParentColor, "",
      kText | forms::kHidden},
     {Kind::ProgressBar, "ProgressBar1", 248, 530, 281, 17, "", {}, kParentColor, "", forms::kHidden},

@@ -92,6 +92,39 @@ TEST_F(ScreensTest, TheMenuShowsTheSplashOnceAndTheSplashLoadsTheSheetsIn17Steps
     EXPECT_FALSE(splash.Visible());
 }
 
+// The splash's title block is the menu's: its centred labels fit their text, which starts at the
+// left of its row.
+TEST_F(ScreensTest, TheSplashTitleTextsStartWhereTheirRowsSay) {
+    LinkGameFolder({"BMP/MENI/sareni.JPG", "BMP/MENI/ZNAK.BMP", "BMP/MENI/LOGO.BMP"});
+    PaintReady = 1;
+    TF0_KARA& splash = F0_KARA();
+    splash.Show();
+    App().ProcessMessages();
+    const platform::Bitmap shot = platform::HeadlessBackend::Snapshot(splash);
+    struct Case {
+        const char* text;
+        int left, firstRow, lastRow;  // rows of the capitals, clear of the lines under them
+        platform::Color colour;
+    };
+    const Case cases[] = {
+        {"E  D  I  T  I  O  N", 596, 85, 93, platform::colors::kRed},
+        {"Q u e l m a r", 585, 193, 201, platform::colors::kMaroon},
+        {"S e r i e s", 628, 210, 218, platform::colors::kMaroon},
+    };
+    for (const Case& c : cases) {
+        int first = -1;
+        for (int x = c.left - 40; x < 800 && first < 0; ++x)
+            for (int y = c.firstRow; y <= c.lastRow; ++y)
+                if (shot.Pixel(x, y) == c.colour) {
+                    first = x;
+                    break;
+                }
+        EXPECT_GE(first, c.left - 1) << c.text;
+        EXPECT_LE(first, c.left + 4) << c.text;
+    }
+    splash.Hide();
+}
+
 TEST_F(ScreensTest, TheScreenCheckComparesOnlyTheSizeAndTheFontFactorFollowsThePixelsPerInch) {
     struct Case {
         int ppi;
