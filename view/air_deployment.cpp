@@ -213,7 +213,13 @@ void TForm1::PBAVIONMouseDown(int x, int y) {
 }
 
 void TForm1::TMavionTimer() {
-    if (!Active() || AirDeployPending == 0) return;
+    // With no aircraft waiting the timer rests (ArmAirDeployment starts it again), so that an
+    // idle game does not wake every 10 ms.
+    if (AirDeployPending == 0) {
+        TMavion.SetEnabled(false);
+        return;
+    }
+    if (!Active()) return;
     TMavion.SetEnabled(false);
     MessageCode = 52;
     hooks::ShowMessageWindow();

@@ -39,6 +39,8 @@ platform::Bitmap LoadOrBlack(TForm1& form, const char* relative, int width, int 
 
 TForm1::TForm1() : layout_(*this, forms::PlayWindowLayout()) {
     created = this;
+    // Aircraft armed before the window was made wait for its prompt.
+    TMavion.SetEnabled(AirDeployPending != 0);
     SetName("Form1");
     SetActiveControl(&LBinfo);
     OnActivate = [this](platform::Form&) { FormActivate(); };
@@ -90,7 +92,7 @@ bool PlayWindowShown() { return created && created->Visible(); }
 
 void ArmAirDeployment() {
     AirDeployPending = 1;
-    // A window still to be made starts with its prompt timer running.
+    // A window still to be made starts its prompt timer itself.
     if (created) created->TMavion.SetEnabled(true);
 }
 

@@ -103,7 +103,7 @@ public:
     platform::Timer T1SKROL{30, false};  // edge scrolling
     platform::Timer T2MOVE{300, true};   // runs, does nothing
     platform::Timer Tblink{300, true};   // selection blinking
-    platform::Timer TMavion{10, true};   // air-deployment prompt
+    platform::Timer TMavion{10, false};  // air-deployment prompt: ticks only while aircraft wait
 
 private:
     void Shown();

@@ -192,10 +192,18 @@ TEST_F(AirDeploymentTest, AircraftWithoutLandLeftGoBackWithTheirPointsAndTheDepl
 }
 
 TEST_F(AirDeploymentTest, ThePromptComesOnceWhenThePlayWindowIsActive) {
+    // With no aircraft waiting, the prompt timer rests after its first tick.
+    TForm1& w = Form1();
+    w.TMavion.SetEnabled(true);
+    ShowInPlay();
+    clock_.Advance(20);
+    platform::App().ProcessMessages();
+    EXPECT_FALSE(w.TMavion.Enabled()) << "an idle game does not wake every 10 ms";
+
     Unit(2, 80, 0, 0);
     PlayerPlaneCount = 1;
+    w.Hide();
     ArmAirDeployment();
-    TForm1& w = Form1();
     EXPECT_TRUE(w.TMavion.Enabled());
     w.TMavionTimer();  // the window is not shown yet
     EXPECT_TRUE(w.TMavion.Enabled());
