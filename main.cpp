@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         platform::SdlBackend backend(true);
         InstallAllHooks();
         InstallDevtoolsHooks();
-        return ProgramMain();
+        return ProgramMain([] { Fservis(); });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "broadside: %s\n", e.what());
         return 1;

@@ -45,12 +45,13 @@ void InstallStartupHooks() {
     Hooks().showMissionIntroduction = [] { F08_UVOD().ShowModal(); };
 }
 
-int ProgramMain() {
+int ProgramMain(void (*createStateListing)()) {
     // Each window once, the menu first: it is the main window.
     platform::App().SetMainForm(&F2_MENI());
     F0_KARA();
     F6_KUPI();
     Form1();
+    if (createStateListing) createStateListing();
     F04_SIDE();
     F08_UVOD();
     F85_KRAJ();

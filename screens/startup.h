@@ -20,5 +20,7 @@ void MenuUnitInit(void (*scenarioBaseInit)() = nullptr);
 void InstallStartupHooks();
 
 // Creates the windows, the main menu first (so that it is the main window), and runs the
-// message loop until it closes. Returns ExitStatus.
-int ProgramMain();
+// message loop until it closes. Returns ExitStatus. The developer's listing lives above the
+// screens: main passes its maker, which runs in its place among the windows, after the play
+// window's.
+int ProgramMain(void (*createStateListing)() = nullptr);

@@ -57,6 +57,17 @@ TEST_F(ScreensTest, StartUpDefaultsKeepTheWholeFolderAndTheVersion) {
     EXPECT_TRUE(writerCalled) << "the writer runs after the unit types, with the release flag set";
 }
 
+bool listingMade = false;
+
+TEST_F(ScreensTest, TheProgramMakesItsWindowsWithTheMenuAsTheMainWindowAndRunsTheLoop) {
+    listingMade = false;
+    backend.Then([] { App().Terminate(); });
+    EXPECT_EQ(ProgramMain([] { listingMade = platform::App().MainForm() == &F2_MENI(); }), 0);
+    EXPECT_TRUE(listingMade) << "the developer's listing is made among the windows, after the menu";
+    EXPECT_EQ(App().MainForm(), &F2_MENI());
+    EXPECT_TRUE(F2_MENI().Visible());
+}
+
 TEST_F(ScreensTest, TheMenuShowsTheSplashOnceAndTheSplashLoadsTheSheetsIn17Steps) {
     SplashShown = 0;
     DataLoaded = 0;
