@@ -28,7 +28,8 @@ log() { echo "[play] $*"; }
 # A free display number.
 N=90
 while [ -e "/tmp/.X11-unix/X$N" ] || [ -e "/tmp/.X$N-lock" ]; do N=$((N + 1)); done
-Xvfb ":$N" -screen 0 "${W}x${H}x24" -nolisten tcp >"$OUT/xvfb.txt" 2>&1 &
+# No screen saver: the build before the game can take longer than its ten minutes.
+Xvfb ":$N" -screen 0 "${W}x${H}x24" -nolisten tcp -s 0 >"$OUT/xvfb.txt" 2>&1 &
 XVFB=$!
 GAME=
 cleanup() {
@@ -113,7 +114,12 @@ log "moving it with a right click on the dot at view cell $DX, $DY"
 click $(cell "$DX" "$DY") 3; sleep 4; shot 9-unit-moved
 
 # STAND on every unit left, until the enemy phase has run and the next turn's message is up.
+alive() {
+  kill -0 "$GAME" 2>/dev/null && return 0
+  log "the game ended during $1:"; tail -20 "$OUT/play-log.txt"; exit 1
+}
 for i in $(seq 1 60); do
+  alive "the STAND clicks"
   click 614 478; sleep 1.5
   shot 10-stand
   d=$(differs 6-turn-message "340x70+229+340")
