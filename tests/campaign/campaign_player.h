@@ -9,6 +9,7 @@
 // nothing to do for too long throws ScriptExhausted with the window it was stuck at.
 #pragma once
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "screens/main_menu.h"
 #include "screens/message_window.h"
 #include "screens/picture_popup.h"
+#include "screens/purchase_rules.h"
+#include "screens/purchase_screen.h"
 #include "screens/saved_games.h"
 #include "screens/scenario_choice.h"
 #include "screens/score_tables.h"
@@ -35,6 +38,7 @@
 #include "state/map_layers.h"
 #include "state/objects.h"
 #include "state/scenario.h"
+#include "state/unit_types.h"
 #include "tests/support/scripted_player.h"
 #include "view/play_window.h"
 
@@ -79,6 +83,9 @@ public:
 
     // Settings, before Start.
     bool saveAndLoad = false;  // SAVE GAME at turn 2 of the first mission, leave it, load it
+    // Warships bought at each introduction, while the points last (types in the rows the
+    // purchase grid shows without scrolling).
+    std::vector<int> shopping;
     int turnLimit = 80;        // a mission still going then is left through the headquarters
     std::string playerName = "Test Admiral";
     long maxWaits = 4'000'000;  // waits of the whole run
@@ -95,9 +102,10 @@ public:
     std::vector<std::string> faults;        // message boxes of the game and orders that failed
     std::vector<ScoreEntry> campaignTable;  // the campaign table as the hall of fame showed it
     bool saved = false, loaded = false, exited = false;
+    std::string saveFile;  // the saved game's file name in SAVE
     CampaignStateRecord campaignAtSave{};    // the campaign when the game was saved
     CampaignStateRecord campaignAfterLoad{};  // ... and at the first turn after the load
-    int orders = 0, shots = 0;
+    int orders = 0, shots = 0, bought = 0;
     long waits = 0;
 
 private:
@@ -144,6 +152,7 @@ private:
         if (top == &F85_KRAJ()) return EndScreen();
         if (top == &F88_SKOR()) return HallOfFame();
         if (top == &F95_HQ()) return Click(F95_HQ().btEND);
+        if (top == &F6_KUPI()) return Purchase();
         return Dialog(*top);
     }
 
@@ -187,7 +196,32 @@ private:
             i.gameOver = GameOver;
             introductions.push_back(i);
         }
+        if (!shopping.empty() && GameTime == 0 && LoadedGame == 0 && boughtSerial_ != MissionSerial &&
+            MissionRecord.purchaseRestriction != 1) {
+            boughtSerial_ = MissionSerial;
+            toBuy_ = shopping;
+            return Click(intro.SBTproduct);
+        }
         return Click(intro.SBTok);
+    }
+
+    // The purchase screen: the next type of the list chosen in the grid and bought, as long
+    // as the points last; then FINISH.
+    bool Purchase() {
+        TF6_KUPI& shop = F6_KUPI();
+        while (!toBuy_.empty() && UnitType(toBuy_.front()).price > PlayerMoney) toBuy_.erase(toBuy_.begin());
+        if (toBuy_.empty()) return Click(shop.BTfinish);
+        const int row = TypeToRow(toBuy_.front());
+        if (shop.DG1.Row() != row) {
+            const platform::Rect r = shop.DG1.CellRect(0, row);
+            if (r.IsEmpty()) throw platform::ScriptExhausted{"the purchase grid does not show the row of type " +
+                                                             std::to_string(toBuy_.front())};
+            backend_.ClickAt(shop.DG1, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            return true;
+        }
+        toBuy_.erase(toBuy_.begin());
+        ++bought;
+        return Click(shop.btKUPI);
     }
 
     bool MessageWindow() {
@@ -347,14 +381,16 @@ private:
     // of the game, which is a fault (closed with Escape).
     bool Dialog(platform::Form& box) {
         if (box.Caption() == SaveDialogTitle) {
-            for (int i = 0; i < 64; ++i) backend_.Press(platform::KeyBackspace);
-            backend_.Type("campaign");
+            // The name the dialog proposes, as it stands.
+            saveFile = ProposedSaveName();
+            for (char& ch : saveFile) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            saveFile += ".sav";
             backend_.Press(platform::KeyEnter);
             saved = true;
             return true;
         }
         if (box.Caption() == LoadDialogTitle) {
-            backend_.Type("campaign.sav");
+            backend_.Type(saveFile);
             backend_.Press(platform::KeyEnter);
             loaded = true;
             return true;
@@ -408,6 +444,8 @@ private:
     bool afterLoadSeen_ = false;
     std::uint32_t openedSerial_ = 0;
     std::uint32_t introSerial_ = 0;
+    std::uint32_t boughtSerial_ = 0;
+    std::vector<int> toBuy_;
     int idle_ = 0;
     int scrolls_ = 0;
 };

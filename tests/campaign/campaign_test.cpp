@@ -165,12 +165,16 @@ TEST_F(CampaignTest, TheShorterCampaignIsPlayedToItsEndWithASaveAndALoadOnTheWay
     ASSERT_EQ(codes.size(), 10u);
     CampaignPlayer player(backend_, clock_, campaign, CampaignPlayer::Mode::Play);
     player.saveAndLoad = true;
+    player.shopping = {46, 43, 46, 43, 46, 43};
     Run(player);
     std::printf("%s\n", Describe(player).c_str());
     SCOPED_TRACE(Describe(player));
 
     EXPECT_TRUE(player.saved);
+    EXPECT_EQ(player.saveFile, "cm_ja_hawaii attack t1.sav") << "the proposed name: nation, title, turns completed";
+    EXPECT_TRUE(fs::exists(dir_ / "SAVE" / player.saveFile));
     EXPECT_TRUE(player.loaded);
+    EXPECT_GT(player.bought, 0) << "warships bought at the introduction";
     EXPECT_EQ(player.campaignAfterLoad, player.campaignAtSave) << "the load brings the campaign back";
     ASSERT_GE(player.ends.size(), 2u);
     EXPECT_EQ(player.ends[0].result, 100) << "the first mission was left for the load";
@@ -187,7 +191,11 @@ TEST_F(CampaignTest, TheShorterCampaignIsPlayedToItsEndWithASaveAndALoadOnTheWay
     }
     const CampaignPlayer::MissionEnd& last = played.back();
     EXPECT_TRUE(last.campaignFinished || last.result == 0 || last.result == 100);
-    if (last.result >= 1 && last.result <= 3) EXPECT_EQ(played.size(), codes.size());
+    if (last.result != 100) EXPECT_EQ(last.rankText.rfind("FINAL RANK: ", 0), 0u) << last.rankText;
+    if (last.result >= 1 && last.result <= 3)
+        EXPECT_EQ(played.size(), codes.size());
+    else
+        EXPECT_TRUE(player.campaignTable.empty()) << "a lost campaign enters no table";
     EXPECT_GT(player.orders, 0);
     EXPECT_EQ(CampaignState, CampaignStateRecord{}) << "the campaign is cleared at its end";
 }
