@@ -22,6 +22,7 @@
 #include "platform/window.h"
 #include "screens/difficulty.h"
 #include "screens/end_screen.h"
+#include "screens/forces_overview.h"
 #include "screens/hall_of_fame.h"
 #include "screens/headquarters.h"
 #include "screens/introduction.h"
@@ -86,6 +87,9 @@ public:
     // Warships bought at each introduction, while the points last (types in the rows the
     // purchase grid shows without scrolling).
     std::vector<int> shopping;
+    // After the load, at turn 4: a round of the headquarters (the objective, a purchase, the
+    // forces and the losses) and back to the game.
+    bool visitHeadquarters = false;
     int turnLimit = 80;        // a mission still going then is left through the headquarters
     std::string playerName = "Test Admiral";
     long maxWaits = 4'000'000;  // waits of the whole run
@@ -106,6 +110,7 @@ public:
     CampaignStateRecord campaignAtSave{};    // the campaign when the game was saved
     CampaignStateRecord campaignAfterLoad{};  // ... and at the first turn after the load
     int orders = 0, shots = 0, bought = 0;
+    std::vector<std::string> headquartersVisits;  // the windows opened from the headquarters
     long waits = 0;
 
 private:
@@ -151,7 +156,8 @@ private:
         if (top == &Form1()) return PlayWindow();
         if (top == &F85_KRAJ()) return EndScreen();
         if (top == &F88_SKOR()) return HallOfFame();
-        if (top == &F95_HQ()) return Click(F95_HQ().btEND);
+        if (top == &F95_HQ()) return Headquarters();
+        if (top == &F90_FLOTA()) return Click(F90_FLOTA().btOK);
         if (top == &F6_KUPI()) return Purchase();
         return Dialog(*top);
     }
@@ -251,6 +257,11 @@ private:
         const bool leaveForLoad = saveAndLoad && saved && !leftForLoad_ && GameTime >= 3;
         if (leaveForLoad || GameTime > turnLimit) {
             leftForLoad_ = leftForLoad_ || leaveForLoad;
+            leaving_ = true;
+            return Click(w.btHQ);
+        }
+        if (visitHeadquarters && loaded && GameTime == 4 && headquarters_ == Visit::None) {
+            headquarters_ = Visit::Round;
             return Click(w.btHQ);
         }
         if (mode_ == Mode::ForceVictory) return Click(w.btSTAND);
@@ -335,6 +346,33 @@ private:
         o.type = ObjectiveTakePorts;
         for (int p = 1; p <= PortCount(); ++p)
             if (PortList[p].kind == 1 && PortList[p].owner == 2) PortList[p].owner = 1;
+    }
+
+    // The headquarters: left through EXIT TO MENU, or a round of its windows and back.
+    bool Headquarters() {
+        TF95_HQ& hq = F95_HQ();
+        if (leaving_ || headquarters_ != Visit::Round) {
+            leaving_ = false;
+            return Click(hq.btEND);
+        }
+        switch (headquartersVisits.size()) {
+            case 0:
+                headquartersVisits.push_back("objective");
+                return Click(hq.BTobj);
+            case 1:
+                headquartersVisits.push_back("purchase");
+                toBuy_ = {43};
+                return Click(hq.btBUY);
+            case 2:
+                headquartersVisits.push_back("forces");
+                return Click(hq.btORDER);
+            case 3:
+                headquartersVisits.push_back("losses");
+                return Click(hq.btLOSSES);
+            default:
+                headquarters_ = Visit::Done;
+                return Click(hq.btRETURN);
+        }
     }
 
     bool EndScreen() {
@@ -445,6 +483,9 @@ private:
     std::uint32_t openedSerial_ = 0;
     std::uint32_t introSerial_ = 0;
     std::uint32_t boughtSerial_ = 0;
+    enum class Visit { None, Round, Done };
+    Visit headquarters_ = Visit::None;
+    bool leaving_ = false;
     std::vector<int> toBuy_;
     int idle_ = 0;
     int scrolls_ = 0;

@@ -166,6 +166,7 @@ TEST_F(CampaignTest, TheShorterCampaignIsPlayedToItsEndWithASaveAndALoadOnTheWay
     CampaignPlayer player(backend_, clock_, campaign, CampaignPlayer::Mode::Play);
     player.saveAndLoad = true;
     player.shopping = {46, 43, 46, 43, 46, 43};
+    player.visitHeadquarters = true;
     Run(player);
     std::printf("%s\n", Describe(player).c_str());
     SCOPED_TRACE(Describe(player));
@@ -175,6 +176,7 @@ TEST_F(CampaignTest, TheShorterCampaignIsPlayedToItsEndWithASaveAndALoadOnTheWay
     EXPECT_TRUE(fs::exists(dir_ / "SAVE" / player.saveFile));
     EXPECT_TRUE(player.loaded);
     EXPECT_GT(player.bought, 0) << "warships bought at the introduction";
+    EXPECT_EQ(player.headquartersVisits, (std::vector<std::string>{"objective", "purchase", "forces", "losses"}));
     EXPECT_EQ(player.campaignAfterLoad, player.campaignAtSave) << "the load brings the campaign back";
     ASSERT_GE(player.ends.size(), 2u);
     EXPECT_EQ(player.ends[0].result, 100) << "the first mission was left for the load";
