@@ -120,6 +120,8 @@ void TF08_UVOD::FormActivate() {
     c.SetBrush({Color(), platform::BrushStyle::kClear});
     c.TextOut(350, 290, "L O A D I N G");
     platform::PresentNow();
+    // The next paint covers the line again, also after a window closed over this one.
+    Invalidate();
     GameOver = 0;
     hooks::SetHqButton(true);
     LbIMEkamp.SetVisible(GameType != 2);

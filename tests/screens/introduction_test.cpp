@@ -221,4 +221,30 @@ TEST_F(IntroductionTest, CampaignMedalsFillTheRowsInMissionOrder) {
     window.Close();
 }
 
+// "L O A D I N G" is written at every activation; the paint that follows covers it, also when
+// the tutorial closes over the window.
+TEST_F(IntroductionTest, TheLoadingLineGoesWhenTheWindowIsBackFromTheTutorial) {
+    auto loadingLine = [&] {
+        const platform::Bitmap shot = HeadlessBackend::Snapshot(window);
+        int yellow = 0;
+        for (int x = 340; x < 480; ++x)
+            for (int y = 285; y < 312; ++y) yellow += shot.Pixel(x, y) == colors::kYellow;
+        return yellow;
+    };
+    MissionRecord.title = "MIDWAY";
+    GameType = 2;
+    GameTime = 3;
+    SetupDone = 1;
+    PlayerNation = 1;
+    window.Show();
+    App().ProcessMessages();
+    EXPECT_EQ(loadingLine(), 0);
+    backend.Then([&] { FTUTOR().btCLOSE.Click(); });
+    window.sbtTUTOR.Click();
+    App().ProcessMessages();
+    EXPECT_EQ(loadingLine(), 0);
+    EXPECT_TRUE(errors.empty());
+    window.Close();
+}
+
 }  // namespace
