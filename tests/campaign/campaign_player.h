@@ -62,6 +62,7 @@ public:
         bool campaignFinished = false;
         std::string resultText;  // lbTEXT
         std::string rankText;    // lbRANK
+        CampaignStateRecord campaign{};  // as the end screen shows it
     };
 
     // The first showing of a mission's introduction.
@@ -69,6 +70,8 @@ public:
         int code = 0;
         std::string campaignTitle;  // LbIMEkamp
         std::string campaignScore;  // lbKSC
+        std::string level;          // lbLEV
+        int nation = 0;             // PlayerNation
         long long money = 0;        // PlayerMoney after the set-up
         int startPoints = 0;        // the scenario's
         int carriedPoints = 0;      // the campaign's
@@ -83,6 +86,7 @@ public:
         : backend_(backend), clock_(clock), campaign_(std::move(campaign)), mode_(mode) {}
 
     // Settings, before Start.
+    int level = 2;             // chosen on the difficulty window: 1 CADET, 2 CAPTAIN, 3 ADMIRAL
     bool saveAndLoad = false;  // SAVE GAME at turn 2 of the first mission, leave it, load it
     // Warships bought at each introduction, while the points last (types in the rows the
     // purchase grid shows without scrolling).
@@ -148,7 +152,7 @@ private:
         if (top == nullptr) return false;
         if (top == &F2_MENI()) return Menu();
         if (top == &F0_KARA()) return false;  // the splash loads on its timer
-        if (top == &F130_TEKST()) return Click(F130_TEKST().Button1);
+        if (top == &F130_TEKST()) return Difficulty();
         if (top == &F04_SIDE()) return ScenarioChoice();
         if (top == &F08_UVOD()) return Intro();
         if (top == &F_JPG()) return ClickBare(F_JPG());
@@ -173,6 +177,15 @@ private:
         return Click(menu.SBtEXIT);
     }
 
+    bool Difficulty() {
+        TF130_TEKST& w = F130_TEKST();
+        if (w.Tag() == 0 && DifficultyLevel != level) {
+            platform::SpeedButton* buttons[] = {&w.SBtCAD, &w.SBtCAP, &w.SBtADM};
+            return Click(*buttons[level - 1]);
+        }
+        return Click(w.Button1);
+    }
+
     bool ScenarioChoice() {
         TF04_SIDE& side = F04_SIDE();
         if (side.SBtNEXT.Enabled()) return Click(side.SBtNEXT);
@@ -193,6 +206,8 @@ private:
             i.code = ScenarioIndex;
             i.campaignTitle = intro.LbIMEkamp.Visible() ? intro.LbIMEkamp.Caption() : "";
             i.campaignScore = intro.lbKSC.Visible() ? intro.lbKSC.Caption() : "";
+            i.level = intro.lbLEV.Caption();
+            i.nation = PlayerNation;
             i.money = PlayerMoney;
             i.startPoints = MissionRecord.startPoints;
             i.carriedPoints = CampaignState.carriedPoints;
@@ -392,6 +407,7 @@ private:
             e.campaignFinished = CampaignState.CampaignFinished == 1;
             e.resultText = s.layout.Get<platform::Label>("lbTEXT").Caption();
             e.rankText = s.layout.Get<platform::Label>("lbRANK").Caption();
+            e.campaign = CampaignState;
             ends.push_back(e);
             return Click(ok);
         }

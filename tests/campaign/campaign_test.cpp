@@ -112,6 +112,7 @@ TEST_P(ForcedVictoryTest, WalksThroughEveryMissionToTheFinalEndScreenAndTheScore
     const std::vector<int> codes = MissionCodes(campaign);
     ASSERT_FALSE(codes.empty());
     CampaignPlayer player(backend_, clock_, campaign, CampaignPlayer::Mode::ForceVictory);
+    player.level = 3;
     Run(player);
     SCOPED_TRACE(Describe(player));
 
@@ -125,6 +126,7 @@ TEST_P(ForcedVictoryTest, WalksThroughEveryMissionToTheFinalEndScreenAndTheScore
         const int scoreBefore = i == 0 ? 0 : player.ends[i - 1].campaignScore;
         EXPECT_EQ(intro.code, codes[i]);
         EXPECT_EQ(intro.campaignTitle, campaign);
+        EXPECT_EQ(intro.level, "ADMIRAL") << "the level chosen holds for the whole campaign";
         EXPECT_EQ(intro.campaignScore, "Current Campaign Score: " + std::to_string(scoreBefore));
         EXPECT_EQ(intro.money, intro.startPoints + intro.carriedPoints);
         if (i == 0) EXPECT_EQ(intro.carriedPoints, 0);
@@ -144,8 +146,18 @@ TEST_P(ForcedVictoryTest, WalksThroughEveryMissionToTheFinalEndScreenAndTheScore
     }
     ASSERT_EQ(player.nextTitles.size(), codes.size() - 1) << "kind 55 before every mission after the first";
     for (std::size_t i = 1; i < codes.size(); ++i) EXPECT_EQ(player.nextTitles[i - 1], player.ends[i].title);
+    // The campaign's slots at its final end screen: every mission's result, score and value.
+    const CampaignStateRecord& final = player.ends.back().campaign;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        EXPECT_EQ(final.slots[static_cast<long long>(i) + 1].result, 3);
+        EXPECT_EQ(final.slots[static_cast<long long>(i) + 1].score, player.ends[i].score);
+        EXPECT_GE(final.slots[static_cast<long long>(i) + 1].value, 550);
+    }
+    EXPECT_GT(player.ends.back().rankText.size(), std::string("FINAL RANK: ").size()) << "a rank with a name";
     ASSERT_FALSE(player.campaignTable.empty()) << "the hall of fame showed the campaign table";
     const ScoreEntry& top = player.campaignTable.front();
+    EXPECT_EQ(top.nation, player.introductions.front().nation);
+    EXPECT_EQ(top.code, final.campaignCode & 0xFF);
     EXPECT_EQ(top.name.Str(), player.playerName);
     EXPECT_EQ(top.score, player.ends.back().campaignScore);
     EXPECT_EQ(top.gameType, 3);
@@ -165,6 +177,7 @@ TEST_F(CampaignTest, TheShorterCampaignIsPlayedToItsEndWithASaveAndALoadOnTheWay
     ASSERT_EQ(codes.size(), 10u);
     CampaignPlayer player(backend_, clock_, campaign, CampaignPlayer::Mode::Play);
     player.saveAndLoad = true;
+    player.level = 1;
     player.shopping = {46, 43, 46, 43, 46, 43};
     player.visitHeadquarters = true;
     Run(player);
@@ -176,6 +189,8 @@ TEST_F(CampaignTest, TheShorterCampaignIsPlayedToItsEndWithASaveAndALoadOnTheWay
     EXPECT_TRUE(fs::exists(dir_ / "SAVE" / player.saveFile));
     EXPECT_TRUE(player.loaded);
     EXPECT_GT(player.bought, 0) << "warships bought at the introduction";
+    for (const CampaignPlayer::Introduction& intro : player.introductions)
+        EXPECT_EQ(intro.level, "CADET") << "the level chosen holds for the campaign, also after the load";
     EXPECT_EQ(player.headquartersVisits, (std::vector<std::string>{"objective", "purchase", "forces", "losses"}));
     EXPECT_EQ(player.campaignAfterLoad, player.campaignAtSave) << "the load brings the campaign back";
     ASSERT_GE(player.ends.size(), 2u);
