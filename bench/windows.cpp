@@ -72,4 +72,21 @@ void BM_ComposeTheScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeTheScreen)->Unit(benchmark::kMillisecond);
 
+// The same over the main menu, which stays shown under the play window: a window that a
+// maximised one covers costs nothing.
+void BM_ComposeTheScreenOverTheMenu(benchmark::State& state) {
+    BusyScreen s;
+    Form menu;
+    menu.SetMaximised(true);
+    s.form.Hide();
+    menu.Show();
+    s.form.Show();
+    Form box;
+    box.SetCentred(346, 240);
+    box.Show();
+    App().ProcessMessages();
+    for (auto _ : state) benchmark::DoNotOptimize(App().ComposeScreen().Pixel(400, 300));
+}
+BENCHMARK(BM_ComposeTheScreenOverTheMenu)->Unit(benchmark::kMillisecond);
+
 }  // namespace
