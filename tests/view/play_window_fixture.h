@@ -58,6 +58,7 @@ protected:
         w.LBinfo.Clear();
         for (platform::Control* c : std::initializer_list<platform::Control*>{&w.LbSKOR, &w.BtPARE, &w.BTinfo})
             c->SetVisible(true);
+        w.BlinkPhase = 0;  // the window outlives each test
         w.T1SKROL.SetEnabled(false);
         w.TMavion.SetEnabled(false);
         // Timers count from this test's clock.
