@@ -66,6 +66,15 @@ void Bar(platform::Canvas& c, platform::Color colour, int x1, int y1, int x2, in
     c.Rectangle(x1, y1, x2, y2);
 }
 
+// The line that names the picked aircraft.
+void DrawSelectedLine(std::uint16_t aircraft) {
+    platform::Canvas& c = Form1().PBAVION.Canvas();
+    Bar(c, kGray, 1, kSelectedLine, 205, 250);
+    c.SetFont(ListFont());
+    c.GetBrush().style = platform::BrushStyle::kClear;
+    c.TextOut(2, kSelectedLine, "SELECTED: " + Entry(ObjectTable[aircraft]));
+}
+
 // When no free land is left near a port of the player's, the aircraft still waiting can never
 // be placed: they go back with their points, and the deployment ends. True when it ended.
 bool ReturnUnplaceableAircraft() {
@@ -94,12 +103,12 @@ bool ReturnUnplaceableAircraft() {
 void ShowDeploymentPanel() {
     TForm1& form = Form1();
     form.btHQ.SetEnabled(false);
-    const bool opening = !form.PBAVION.Visible();
     form.PBAVION.SetVisible(true);
     form.ISPIS.SetVisible(false);
     platform::Canvas& c = form.PBAVION.Canvas();
-    // The rows stand on the window's gray; the line of the picked aircraft stays.
-    Bar(c, form.Color(), 0, 0, form.PBAVION.Width(), opening ? form.PBAVION.Height() : kSelectedLine);
+    // The rows stand on the window's gray, whatever was drawn there before.
+    Bar(c, form.Color(), 0, 0, form.PBAVION.Width(), form.PBAVION.Height());
+    if (AirDeployObject != 0) DrawSelectedLine(AirDeployObject);
     c.GetPen() = {kGray, 1, platform::PenMode::kCopy};
     c.GetBrush().style = platform::BrushStyle::kClear;
     c.Rectangle(0, 0, 200, 350);
@@ -205,11 +214,7 @@ void TForm1::PBAVIONMouseDown(int x, int y) {
     const std::uint16_t aircraft = list[static_cast<std::size_t>(row - 1)];
     if (ObjectTable[aircraft].X != 0) return;
     AirDeployObject = aircraft;
-    platform::Canvas& c = PBAVION.Canvas();
-    Bar(c, kGray, 1, kSelectedLine, 205, 250);
-    c.SetFont(ListFont());
-    c.GetBrush().style = platform::BrushStyle::kClear;
-    c.TextOut(2, kSelectedLine, "SELECTED: " + Entry(ObjectTable[aircraft]));
+    DrawSelectedLine(aircraft);
 }
 
 void TForm1::TMavionTimer() {

@@ -92,6 +92,28 @@ TEST_F(AirDeploymentTest, PlacedRowsLeaveGapsAndTheOthersKeepTheirPlaces) {
     EXPECT_TRUE(AirDeployPending);
 }
 
+TEST_F(AirDeploymentTest, ARepaintLeavesNothingOfEarlierPicturesUnderTheRows) {
+    Buy(1);
+    // What an earlier picture (the card) left under the list, above and below the line of the
+    // picked aircraft.
+    auto smear = [] {
+        platform::Canvas& c = Form1().Canvas();
+        for (int y : {240, 252}) c.SetPixel(590 + 100, 208 + y, kRed);
+    };
+    smear();
+    Repaint();
+    EXPECT_EQ(WindowPixel(590 + 100, 208 + 240), Form1().Color());
+    EXPECT_EQ(WindowPixel(590 + 100, 208 + 252), Form1().Color());
+
+    // The line of the picked aircraft stays while it waits to be placed.
+    PickRow(1);
+    const platform::Bitmap picked = Part(Window(), 590, 208 + 230, 195, 20);
+    smear();
+    Repaint();
+    EXPECT_TRUE(Part(Window(), 590, 208 + 230, 195, 20) == picked);
+    EXPECT_EQ(WindowPixel(590 + 100, 208 + 252), Form1().Color());
+}
+
 TEST_F(AirDeploymentTest, ARefusedCellSaysWhereAircraftGoAndKeepsThePick) {
     Buy(1);
     PickRow(1);
