@@ -48,8 +48,9 @@ int ShownPage() {
 int RowTop(int row) { return ((row - 1) % kRowsShown) * kRowPitch; }
 bool RowShown(int row) { return row >= 1 && (row - 1) / kRowsShown == ShownPage(); }
 
+// The list's own face (bold) in the name, size and colour of its rows.
 platform::Font ListFont() {
-    platform::Font f;
+    platform::Font f = Form1().PBAVION.Font();
     f.name = "CURIER NEW";
     f.SetSize(ScaledPoints(8));
     f.color = kYellow;

@@ -114,6 +114,22 @@ TEST_F(AirDeploymentTest, ARepaintLeavesNothingOfEarlierPicturesUnderTheRows) {
     EXPECT_EQ(WindowPixel(590 + 100, 208 + 252), Form1().Color());
 }
 
+TEST_F(AirDeploymentTest, RowsAreWrittenInTheListsBoldFace) {
+    Buy(1);
+    ObjectTable[Slot(2)].name = "Wildcat";
+    Repaint();
+    // The row's text on its silver bar, as the list's bold Courier writes it.
+    platform::Bitmap expected(148, 21, kSilver);
+    platform::Canvas& c = expected.GetCanvas();
+    platform::Font f{"CURIER NEW", 0, true};
+    f.SetSize(ScaledPoints(8));
+    f.color = kYellow;
+    c.SetFont(f);
+    c.GetBrush().style = platform::BrushStyle::kClear;
+    c.TextOut(0, 1, std::to_string(ObjectTable[Slot(2)].type) + "    Wildcat");
+    EXPECT_TRUE(Part(Window(), 590 + 47, 208, 148, 21) == expected);
+}
+
 TEST_F(AirDeploymentTest, ARefusedCellSaysWhereAircraftGoAndKeepsThePick) {
     Buy(1);
     PickRow(1);
