@@ -133,10 +133,8 @@ protected:
             windows_.push_back(MessageCode);
         };
         ScriptedPlayer player(backend_);
-        player.goalFor = [this, goal](std::uint16_t unit) {
-            ordered_.insert(unit);
-            return goal ? goal(unit) : ScriptedPlayer::DefaultGoal(unit);
-        };
+        player.onOrder = [this](std::uint16_t unit) { ordered_.insert(unit); };
+        if (goal) player.goalFor = goal;
         const ScriptedPlayer::Outcome out = player.Play(maxTurns);
         EXPECT_TRUE(out.finished) << "turn " << out.turns;
         EXPECT_FALSE(out.stuck);
@@ -195,7 +193,9 @@ TEST_F(WholeMissionTest, AConvoyReachesItsPort) {
                              KillPoints(3) * Losses(3, 1) - KillPoints(43) * Losses(43, 1));
     for (int i = 1; i <= PlayerSlotCount; ++i) {
         const ObjectRecord& u = ObjectTable[PlayerObjectBase + i];
-        if (u.type == 3) EXPECT_EQ(u.alive, 0);
+        if (u.type == 3) {
+            EXPECT_EQ(u.alive, 0);
+        }
     }
 }
 
@@ -253,7 +253,10 @@ protected:
         platform::App().Reset();
     }
 
-    ScriptedPlayer::Outcome Play(const ScenarioRecord& r, int level, int maxTurns) {
+    enum class Purchase { Destroyer, Fleet };
+
+    // maxTurns 0: until the turn by which the mission's rule ends it.
+    ScriptedPlayer::Outcome Play(const ScenarioRecord& r, int level, int maxTurns, Purchase buy = Purchase::Destroyer) {
         ClearCampaignState();
         GameType = r.kind;
         DifficultyLevel = static_cast<std::uint8_t>(level);
@@ -261,10 +264,27 @@ protected:
             ADD_FAILURE() << "set-up of #" << r.number;
             return {};
         }
-        // A destroyer from the introduction's PURCHASE, where the mission lets the player buy.
-        ScriptedPlayer::BuyAtIntroduction({43});
+        // The introduction's PURCHASE, where the mission lets the player buy: a destroyer, or
+        // a fleet for the points.
+        if (buy == Purchase::Fleet)
+            ScriptedPlayer::BuyFleet();
+        else
+            ScriptedPlayer::BuyAtIntroduction({43});
         ScriptedPlayer player(backend_);
-        return player.Play(maxTurns);
+        return player.Play(maxTurns != 0 ? maxTurns : LastTurn());
+    }
+
+    // The turn at whose end the first objective's rule ends the mission, at the set-up's level.
+    static int LastTurn() {
+        const ObjectiveRecord& o = MissionObjectives[1];
+        switch (o.type) {
+            case ObjectiveTakePorts:
+            case ObjectiveDestroyType:
+            case ObjectiveDestroyAll: return o.threshold3;
+            case ObjectiveHoldPorts:
+            case ObjectiveEscort: return o.turnLimit;
+            default: return 60;
+        }
     }
 
     static std::string Name(const ScenarioRecord& r, int level) {
@@ -284,6 +304,19 @@ std::string Describe(const ScriptedPlayer::Outcome& out) {
     std::string s = out.finished ? (out.result <= 3 ? kResults[out.result] : "ABORTED") : "not over";
     s += " in turn " + std::to_string(out.turns) + ", losses " + std::to_string(out.playerLosses) + " to " +
          std::to_string(out.computerLosses) + ", score " + std::to_string(out.score);
+    // The mission's own count: targets sunk, units brought in, computer units left.
+    const ObjectiveRecord& o = MissionObjectives[1];
+    if (o.type == ObjectiveDestroyType) {
+        int sunk = 0;
+        for (int i = 1; i <= LossCount(); ++i) sunk += LossList[i].side == 2 && LossList[i].type == o.unitType;
+        s += ", " + std::to_string(sunk) + " of " + std::to_string(o.unitCount) + " targets";
+    } else if (o.type == ObjectiveEscort) {
+        s += ", " + std::to_string(o.progress) + " brought in";
+    } else if (o.type == ObjectiveDestroyAll) {
+        int left = 0;
+        for (int i = 1; i <= ComputerSlotCount; ++i) left += ObjectTable[ComputerObjectBase + i].alive;
+        s += ", " + std::to_string(left) + " left";
+    }
     return s;
 }
 
@@ -303,9 +336,11 @@ TEST_F(RealScenarioTest, OneOfEachObjectiveTypeAtEveryLevel) {
         }
 }
 
-// Every death match and mission, to weigh them: who won at every level; whether CADET was won
-// in any of three plays; whether a player who only stands and fires loses at ADMIRAL. Run by
-// hand (--gtest_also_run_disabled_tests); BROADSIDE_RECORDS="12,15" plays only those records.
+// Every death match and mission, to weigh them: who won at every level, the player buying a
+// fleet for its points; in how many of three plays CADET was won; in how many of three plays a
+// player who only stands and fires lost at ADMIRAL. Each play runs to the turn by which the
+// mission's rule ends it. Run by hand (--gtest_also_run_disabled_tests); BROADSIDE_RECORDS="12,15"
+// plays only those records; BROADSIDE_TRACE=1 has the player tell each turn what it knows.
 TEST_F(RealScenarioTest, DISABLED_EveryScenarioAtEveryLevel) {
     std::set<int> only;
     if (const char* list = std::getenv("BROADSIDE_RECORDS")) {
@@ -315,27 +350,34 @@ TEST_F(RealScenarioTest, DISABLED_EveryScenarioAtEveryLevel) {
     auto fault = [](const ScriptedPlayer::Outcome& out) {
         return out.stuck || !out.boardFault.empty() || !out.messages.empty() ? "  FAULT" : "";
     };
+    auto won = [](const ScriptedPlayer::Outcome& out) { return out.finished && out.result >= 1 && out.result <= 3; };
     for (const ScenarioRecord& r : records_) {
         if (!only.empty() && !only.count(r.number)) continue;
         for (int level = 1; level <= 3; ++level) {
-            const ScriptedPlayer::Outcome out = Play(r, level, 60);
+            const ScriptedPlayer::Outcome out = Play(r, level, 0, Purchase::Fleet);
             std::printf("%-45s %s%s\n", Name(r, level).c_str(), Describe(out).c_str(), fault(out));
+            if (!out.messages.empty()) std::printf("    %s\n", out.messages.front().c_str());
         }
         int cadetWins = 0;
         for (int seed = 0; seed < 3; ++seed) {
             clock_.Advance(86400 / 7 * 1000 + 1);
-            const ScriptedPlayer::Outcome out = Play(r, 1, 60);
-            cadetWins += out.finished && out.result >= 1 && out.result <= 3;
+            cadetWins += won(Play(r, 1, 0, Purchase::Fleet));
         }
-        ClearCampaignState();
-        GameType = r.kind;
-        DifficultyLevel = 3;
-        SetUpScenario(r.code);
-        ScriptedPlayer passive(backend_);
-        passive.goalFor = [](std::uint16_t u) { return Cell{ObjectTable[u].X, ObjectTable[u].Y}; };
-        const ScriptedPlayer::Outcome idle = passive.Play(60);
-        std::printf("%-45s CADET won %d of 3; ADMIRAL standing still: %s%s\n", ("#" + std::to_string(r.number)).c_str(),
-                    cadetWins, Describe(idle).c_str(), fault(idle));
+        int passiveLosses = 0;
+        ScriptedPlayer::Outcome idle;
+        for (int seed = 0; seed < 3; ++seed) {
+            clock_.Advance(86400 / 7 * 1000 + 1);
+            ClearCampaignState();
+            GameType = r.kind;
+            DifficultyLevel = 3;
+            SetUpScenario(r.code);
+            ScriptedPlayer passive(backend_);
+            passive.goalFor = [](std::uint16_t u) { return Cell{ObjectTable[u].X, ObjectTable[u].Y}; };
+            idle = passive.Play(LastTurn());
+            passiveLosses += idle.finished && idle.result == 0;
+        }
+        std::printf("%-45s CADET won %d of 3; ADMIRAL standing still lost %d of 3, the last: %s%s\n",
+                    ("#" + std::to_string(r.number)).c_str(), cadetWins, passiveLosses, Describe(idle).c_str(), fault(idle));
         std::fflush(stdout);
     }
 }
