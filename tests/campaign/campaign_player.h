@@ -113,6 +113,7 @@ public:
     std::string saveFile;  // the saved game's file name in SAVE
     CampaignStateRecord campaignAtSave{};    // the campaign when the game was saved
     CampaignStateRecord campaignAfterLoad{};  // ... and at the first turn after the load
+    int turnAfterLoad = 0;                    // the turn of that first turn message
     int orders = 0, shots = 0, bought = 0;
     std::vector<std::string> headquartersVisits;  // the windows opened from the headquarters
     long waits = 0;
@@ -251,6 +252,7 @@ private:
         if (MessageCode == 1 && loaded && !afterLoadSeen_) {
             afterLoadSeen_ = true;
             campaignAfterLoad = CampaignState;
+            turnAfterLoad = GameTime;
         }
         if (MessageCode == 1 && saveAndLoad && !saved && GameTime == 2 && m.BTsave.Visible()) {
             campaignAtSave = CampaignState;

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,11 @@ protected:
                 if (c != 0) codes.push_back(c);
         }
         return codes;
+    }
+
+    static std::string ReadBytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
 
     static std::string Describe(const CampaignPlayer& p) {
@@ -193,8 +200,10 @@ TEST_F(CampaignTest, TheShorterCampaignIsPlayedToItsEndWithASaveAndALoadOnTheWay
         EXPECT_EQ(intro.level, "CADET") << "the level chosen holds for the campaign, also after the load";
     EXPECT_EQ(player.headquartersVisits, (std::vector<std::string>{"objective", "purchase", "forces", "losses"}));
     EXPECT_EQ(player.campaignAfterLoad, player.campaignAtSave) << "the load brings the campaign back";
+    EXPECT_EQ(player.turnAfterLoad, 2) << "the turn the game was saved in";
     ASSERT_GE(player.ends.size(), 2u);
     EXPECT_EQ(player.ends[0].result, 100) << "the first mission was left for the load";
+    EXPECT_EQ(player.ends[0].resultText, "MISSION ABORTED");
     EXPECT_EQ(player.ends[0].code, codes[0]);
     // After the load the campaign goes on from the mission it was saved in.
     const std::vector<CampaignPlayer::MissionEnd> played(player.ends.begin() + 1, player.ends.end());
@@ -212,7 +221,8 @@ TEST_F(CampaignTest, TheShorterCampaignIsPlayedToItsEndWithASaveAndALoadOnTheWay
     if (last.result >= 1 && last.result <= 3)
         EXPECT_EQ(played.size(), codes.size());
     else
-        EXPECT_TRUE(player.campaignTable.empty()) << "a lost campaign enters no table";
+        EXPECT_EQ(ReadBytes(dir_ / "BAZE" / "SK3.OBJ"), ReadBytes(fs::path(BROADSIDE_GAME_DIR) / "BAZE" / "SK3.OBJ"))
+            << "a lost campaign enters no table";
     EXPECT_GT(player.orders, 0);
     EXPECT_EQ(CampaignState, CampaignStateRecord{}) << "the campaign is cleared at its end";
 }
