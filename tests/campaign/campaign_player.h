@@ -87,7 +87,9 @@ public:
 
     // Settings, before Start.
     int level = 2;             // chosen on the difficulty window: 1 CADET, 2 CAPTAIN, 3 ADMIRAL
-    bool saveAndLoad = false;  // SAVE GAME at turn 2 of the first mission, leave it, load it
+    bool saveAndLoad = false;  // SAVE GAME at a turn of the first mission, leave it, load it
+    int saveTurn = 2;          // ... at this turn's message
+    bool quitAfterLoad = false;  // EXIT TO WINDOWS at the first order after the load
     // Warships bought at each introduction, while the points last (types in the rows the
     // purchase grid shows without scrolling).
     std::vector<int> shopping;
@@ -114,7 +116,8 @@ public:
     CampaignStateRecord campaignAtSave{};    // the campaign when the game was saved
     CampaignStateRecord campaignAfterLoad{};  // ... and at the first turn after the load
     int turnAfterLoad = 0;                    // the turn of that first turn message
-    int orders = 0, shots = 0, bought = 0;
+    int turnMessagesAfterLoad = 0;            // turn messages shown since the load
+    int orders = 0, shots = 0, bought = 0, pictures = 0;
     std::vector<std::string> headquartersVisits;  // the windows opened from the headquarters
     long waits = 0;
 
@@ -156,7 +159,10 @@ private:
         if (top == &F130_TEKST()) return Difficulty();
         if (top == &F04_SIDE()) return ScenarioChoice();
         if (top == &F08_UVOD()) return Intro();
-        if (top == &F_JPG()) return ClickBare(F_JPG());
+        if (top == &F_JPG()) {
+            ++pictures;  // one click closes it
+            return ClickBare(F_JPG());
+        }
         if (top == &F70_PORUKA()) return MessageWindow();
         if (top == &Form1()) return PlayWindow();
         if (top == &F85_KRAJ()) return EndScreen();
@@ -249,12 +255,13 @@ private:
     bool MessageWindow() {
         TF70_PORUKA& m = F70_PORUKA();
         if (MessageCode == 55) nextTitles.push_back(m.lb5.Caption());
+        if (MessageCode == 1 && loaded) ++turnMessagesAfterLoad;
         if (MessageCode == 1 && loaded && !afterLoadSeen_) {
             afterLoadSeen_ = true;
             campaignAfterLoad = CampaignState;
             turnAfterLoad = GameTime;
         }
-        if (MessageCode == 1 && saveAndLoad && !saved && GameTime == 2 && m.BTsave.Visible()) {
+        if (MessageCode == 1 && saveAndLoad && !saved && GameTime == saveTurn && m.BTsave.Visible()) {
             campaignAtSave = CampaignState;
             return Click(m.BTsave);
         }
@@ -271,7 +278,11 @@ private:
             if (mode_ == Mode::ForceVictory) ForceVictory();
         }
         TForm1& w = Form1();
-        const bool leaveForLoad = saveAndLoad && saved && !leftForLoad_ && GameTime >= 3;
+        if (quitAfterLoad && loaded && !leaving_) {
+            leaving_ = quitting_ = true;
+            return Click(w.btHQ);
+        }
+        const bool leaveForLoad = saveAndLoad && saved && !leftForLoad_ && GameTime >= saveTurn + 1;
         if (leaveForLoad || GameTime > turnLimit) {
             leftForLoad_ = leftForLoad_ || leaveForLoad;
             leaving_ = true;
@@ -368,6 +379,7 @@ private:
     // The headquarters: left through EXIT TO MENU, or a round of its windows and back.
     bool Headquarters() {
         TF95_HQ& hq = F95_HQ();
+        if (quitting_) return Click(hq.btWIN);
         if (leaving_ || headquarters_ != Visit::Round) {
             leaving_ = false;
             return Click(hq.btEND);
@@ -452,6 +464,11 @@ private:
             return true;
         }
         const std::string text = Text(box);
+        if (text.find("quit the game") != std::string::npos) {
+            exited = true;  // the program ends
+            backend_.Press('Y');
+            return true;
+        }
         if (text.find("quit the mission") != std::string::npos) {
             backend_.Press('Y');
             return true;
@@ -504,6 +521,7 @@ private:
     enum class Visit { None, Round, Done };
     Visit headquarters_ = Visit::None;
     bool leaving_ = false;
+    bool quitting_ = false;
     std::vector<int> toBuy_;
     int idle_ = 0;
     int scrolls_ = 0;

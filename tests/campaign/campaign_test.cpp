@@ -227,4 +227,22 @@ TEST_F(CampaignTest, TheShorterCampaignIsPlayedToItsEndWithASaveAndALoadOnTheWay
     EXPECT_EQ(CampaignState, CampaignStateRecord{}) << "the campaign is cleared at its end";
 }
 
+// A game saved at the first turn's message holds no completed turn: after the load the
+// introduction shows the picture again and its OK opens the play window once, at the message
+// of turn 1; EXIT TO WINDOWS then ends the program.
+TEST_F(CampaignTest, ASaveOfTheFirstTurnLoadsBackIntoTheFirstTurn) {
+    CampaignPlayer player(backend_, clock_, "USN VENDRIK", CampaignPlayer::Mode::Play);
+    player.saveAndLoad = true;
+    player.saveTurn = 1;
+    player.quitAfterLoad = true;
+    Run(player);
+    EXPECT_EQ(player.saveFile, "cm_us_pearl harbor t0.sav");
+    EXPECT_TRUE(player.loaded);
+    EXPECT_EQ(player.turnAfterLoad, 1);
+    EXPECT_EQ(player.turnMessagesAfterLoad, 1) << "the play window opened once";
+    EXPECT_EQ(player.campaignAfterLoad, player.campaignAtSave);
+    EXPECT_EQ(player.pictures, 2) << "the mission's picture before the first turn, again after the load";
+    EXPECT_TRUE(platform::App().Terminated());
+}
+
 }  // namespace
