@@ -79,7 +79,9 @@ void DrawSelectedLine(std::uint16_t aircraft) {
 // When no free land is left near a port of the player's, the aircraft still waiting can never
 // be placed: they go back with their points, and the deployment ends. True when it ended.
 bool ReturnUnplaceableAircraft() {
-    if (AirDeployRemaining == 0 || HasAirfieldRoom()) return false;
+    bool waiting = false;
+    for (int i = 1; i <= 100 && !waiting; ++i) waiting = Waiting(ObjectTable[Slot(i)]);
+    if (!waiting || HasAirfieldRoom()) return false;
     int count = 0, points = 0;
     for (int i = 1; i <= 100; ++i) {
         if (!Waiting(ObjectTable[Slot(i)])) continue;
@@ -122,7 +124,6 @@ void ShowDeploymentPanel() {
         ++AirDeployRemaining;
         if (o.Y2 != 0) numbered = true;
     }
-    if (ReturnUnplaceableAircraft()) return;
     if (!numbered) {
         int row = 0;
         const int last = PlayerSlotCount + PlayerPlaneCount < 100 ? PlayerSlotCount + PlayerPlaneCount : 100;
@@ -227,6 +228,8 @@ void TForm1::TMavionTimer() {
     }
     if (!Active()) return;
     TMavion.SetEnabled(false);
+    // Aircraft that can never be placed end the deployment here, not inside a paint.
+    if (ReturnUnplaceableAircraft()) return;
     MessageCode = 52;
     hooks::ShowMessageWindow();
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "state/hooks.h"
 #include "state/map_file.h"
 #include "tests/view/play_window_fixture.h"
@@ -227,6 +230,40 @@ TEST_F(AirDeploymentTest, AircraftWithoutLandLeftGoBackWithTheirPointsAndTheDepl
     EXPECT_EQ(ObjectTable[Slot(4)].alive, 0);
     EXPECT_EQ(PlayerPlaneCount, 1);
     EXPECT_TRUE(Form1().btHQ.Enabled());
+}
+
+TEST_F(AirDeploymentTest, AircraftThatFindNoLandWhenTheWindowShowsGoBackInsteadOfThePrompt) {
+    // A game loaded with aircraft still to place, and no free land left near the port.
+    for (int x = 10; x <= 16; ++x)
+        for (int y = 10; y <= 16; ++y)
+            if (MapObjectLayer[x][y] == kLand) MapObjectLayer[x][y] = 0;
+    Unit(2, 80, 0, 0);
+    Unit(3, 81, 0, 0);
+    PlayerPlaneCount = 2;
+    PlayerMoney = 0;
+    ArmAirDeployment();
+    std::string notice;
+    Hooks().showMessage = [&](std::string_view text) { notice = text; };
+    std::vector<int> shown;
+    auto answer = [&] {
+        shown.push_back(MessageCode);
+        backend.Click(F70_PORUKA().LB2);
+    };
+    backend.Then(answer);
+    ShowInPlay();
+    for (int i = 0; i < 3; ++i) {
+        clock_.Advance(20);
+        platform::App().ProcessMessages();
+    }
+    EXPECT_EQ(shown, std::vector<int>{51});
+    EXPECT_EQ(AirDeployPending, 0);
+    EXPECT_EQ(PlayerMoney, UnitType(80).price + UnitType(81).price);
+    EXPECT_NE(notice.find("2 AIRCRAFT NOT DEPLOYED"), std::string::npos);
+    // The card is back.
+    Form1().Invalidate();
+    platform::App().ProcessMessages();
+    EXPECT_TRUE(Form1().ISPIS.Visible());
+    EXPECT_EQ(WindowPixel(590 + 3, 200 + 50), kNavy);
 }
 
 TEST_F(AirDeploymentTest, ThePromptComesOnceWhenThePlayWindowIsActive) {
