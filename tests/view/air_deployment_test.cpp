@@ -1,5 +1,5 @@
-// The air deployment from the state the purchase's FINISH leaves: bought aircraft off the map,
-// AirDeployPending set and the prompt timer running.
+// The air deployment from the state the purchase's FINISH leaves (the real purchase): bought
+// aircraft off the map, AirDeployPending set and the prompt timer running.
 #include "view/air_deployment.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/hooks.h"
+#include "screens/purchase_rules.h"
 #include "state/map_file.h"
 #include "tests/view/play_window_fixture.h"
 
@@ -32,11 +33,18 @@ protected:
     }
     ~AirDeploymentTest() override { PortList.Fill({}); }
 
-    // Aircraft bought in slots 2 onwards, then the play window shown with the list.
+    // Aircraft of types 80 to 82 bought on the purchase screen with points given for them and
+    // created by its FINISH (in slots 2 onwards, in the order of the screen's rows), then the
+    // play window shown with the list.
     void Buy(int count) {
-        for (int i = 0; i < count; ++i) Unit(2 + i, 80 + i % 3, 0, 0);
-        PlayerPlaneCount = static_cast<std::uint8_t>(count);
-        ArmAirDeployment();
+        const std::int32_t money = PlayerMoney;
+        for (int i = 0; i < count; ++i) PlayerMoney += UnitType(80 + i % 3).price;
+        ClearPurchaseList();
+        for (int i = 0; i < count; ++i) BuyOrRemoveUnit(static_cast<std::uint8_t>(80 + i % 3), true);
+        ASSERT_EQ(PlayerMoney, money);
+        CommitPurchases();
+        ClearPurchaseList();
+        ASSERT_EQ(AirDeployPending, 1);
         Form1().TMavion.SetEnabled(false);  // the prompt has its own test
         ShowInPlay();
     }
