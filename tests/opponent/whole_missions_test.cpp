@@ -340,7 +340,8 @@ TEST_F(RealScenarioTest, OneOfEachObjectiveTypeAtEveryLevel) {
 // fleet for its points; in how many of three plays CADET was won; in how many of three plays a
 // player who only stands and fires lost at ADMIRAL. Each play runs to the turn by which the
 // mission's rule ends it. Run by hand (--gtest_also_run_disabled_tests); BROADSIDE_RECORDS="12,15"
-// plays only those records; BROADSIDE_TRACE=1 has the player tell each turn what it knows.
+// plays only those records, BROADSIDE_PLAYS=10 makes ten CADET plays of three; BROADSIDE_TRACE=1
+// has the player tell each turn what it knows.
 TEST_F(RealScenarioTest, DISABLED_EveryScenarioAtEveryLevel) {
     std::set<int> only;
     if (const char* list = std::getenv("BROADSIDE_RECORDS")) {
@@ -359,7 +360,9 @@ TEST_F(RealScenarioTest, DISABLED_EveryScenarioAtEveryLevel) {
             if (!out.messages.empty()) std::printf("    %s\n", out.messages.front().c_str());
         }
         int cadetWins = 0;
-        for (int seed = 0; seed < 3; ++seed) {
+        const char* plays = std::getenv("BROADSIDE_PLAYS");
+        const int cadetPlays = plays ? std::max(1, std::atoi(plays)) : 3;
+        for (int seed = 0; seed < cadetPlays; ++seed) {
             clock_.Advance(86400 / 7 * 1000 + 1);
             cadetWins += won(Play(r, 1, 0, Purchase::Fleet));
         }
@@ -376,8 +379,9 @@ TEST_F(RealScenarioTest, DISABLED_EveryScenarioAtEveryLevel) {
             idle = passive.Play(LastTurn());
             passiveLosses += idle.finished && idle.result == 0;
         }
-        std::printf("%-45s CADET won %d of 3; ADMIRAL standing still lost %d of 3, the last: %s%s\n",
-                    ("#" + std::to_string(r.number)).c_str(), cadetWins, passiveLosses, Describe(idle).c_str(), fault(idle));
+        std::printf("%-45s CADET won %d of %d; ADMIRAL standing still lost %d of 3, the last: %s%s\n",
+                    ("#" + std::to_string(r.number)).c_str(), cadetWins, cadetPlays, passiveLosses, Describe(idle).c_str(),
+                    fault(idle));
         std::fflush(stdout);
     }
 }

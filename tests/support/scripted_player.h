@@ -509,8 +509,14 @@ private:
             const ObjectRecord& e = ObjectTable[ComputerObjectBase + i];
             if (e.alive) really += at(e.type, e.X, e.Y);
         }
-        std::fprintf(stderr, "turn %d: %d units, %zu alarms; anti-air and escorted%s\n  known:%s\n  really:%s\n", GameTime, mine,
-                     alarms_.size(), hunters.c_str(), known.c_str(), really.c_str());
+        int majors = 0, held = 0;
+        for (int p = 1; p <= PortCount(); ++p)
+            if (PortList[p].kind == 1 && PortList[p].initialOwner == 1) {
+                ++majors;
+                held += PortList[p].owner == 1;
+            }
+        std::fprintf(stderr, "turn %d: %d units, %zu alarms, %d of %d major ports held; anti-air and escorted%s\n  known:%s\n  really:%s\n",
+                     GameTime, mine, alarms_.size(), held, majors, hunters.c_str(), known.c_str(), really.c_str());
     }
 
     // After every action: what is seen now, where the player's units have scanned, and which
@@ -723,10 +729,18 @@ private:
         if (kind == kSurface) return all ? 3 * age : 0;
         return 0;
     }
+    // Beside a port the computer holds or held at the start, where its aircraft and guns were
+    // put.
     static bool NearComputerPort(int x, int y) {
-        for (int p = 1; p <= PortCount(); ++p)
-            if (PortList[p].owner == 2 && std::abs(PortList[p].x - x) <= 3 && std::abs(PortList[p].y - y) <= 3) return true;
+        for (int p : ComputerPorts())
+            if (std::abs(PortList[p].x - x) <= 3 && std::abs(PortList[p].y - y) <= 3) return true;
         return false;
+    }
+    static std::vector<int> ComputerPorts() {
+        std::vector<int> ports;
+        for (int p = 1; p <= PortCount(); ++p)
+            if (PortList[p].owner == 2 || PortList[p].initialOwner == 2) ports.push_back(p);
+        return ports;
     }
 
     // Summed interest of each kind, less what other units took this turn, for squares.
@@ -913,7 +927,7 @@ private:
             // aircraft there outrange them.
             int pick = 0, pickSteps = kFar;
             std::vector<Cell> watch;
-            for (int p : Ports(2, 0)) {
+            for (int p : ComputerPorts()) {
                 std::vector<Cell> cells = AirfieldWatch(u.rangeClass, p);
                 if (cells.empty()) continue;
                 const Grid steps = Steps(cells, false);
