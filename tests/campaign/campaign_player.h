@@ -83,16 +83,17 @@ public:
     };
 
     CampaignPlayer(platform::HeadlessBackend& backend, platform::ScriptedClock& clock, std::string campaign, Mode mode)
-        : backend_(backend), clock_(clock), campaign_(std::move(campaign)), mode_(mode) {}
+        : backend_(backend), clock_(clock), campaign_(std::move(campaign)), mode_(mode), planner_(backend) {}
 
     // Settings, before Start.
+    int playFrom = 1;          // in Play mode, the missions before this index are won at once
     int level = 2;             // chosen on the difficulty window: 1 CADET, 2 CAPTAIN, 3 ADMIRAL
     bool saveAndLoad = false;  // SAVE GAME at a turn of the first mission, leave it, load it
     int saveTurn = 2;          // ... at this turn's message
     bool quitAfterLoad = false;  // EXIT TO WINDOWS at the first order after the load
-    // Warships bought at each introduction, while the points last (types in the rows the
-    // purchase grid shows without scrolling).
-    std::vector<int> shopping;
+    // At most this many units bought at each introduction, as the scripted player chooses
+    // its fleet for the mission's points.
+    int fleetSize = 0;
     // After the load, at turn 4: a round of the headquarters (the objective, a purchase, the
     // forces and the losses) and back to the game.
     bool visitHeadquarters = false;
@@ -132,12 +133,34 @@ private:
         const bool acted = Act();
         if (acted) {
             idle_ = 0;
+            // An action that changes nothing, again and again, is a player going round in circles.
+            const std::string now = Signature();
+            same_ = now == signature_ ? same_ + 1 : 0;
+            signature_ = now;
+            if (same_ > maxIdleWaits / 100)
+                throw platform::ScriptExhausted{"the same action changes nothing at " + TopName() + " (" + now + ")"};
         } else {
             // Nothing to do here (a timer runs, a picture loads): let the clock run on.
             clock_.Advance(10);
             if (++idle_ > maxIdleWaits) throw platform::ScriptExhausted{"nothing to do for too long at " + TopName()};
         }
         if (!exited) Queue();
+    }
+
+    // What a player's action changes: the window on top, the selection, the turn, the mode,
+    // the units that acted, the points, the view, the purchase grid's row, the waits' count of
+    // end screens and messages.
+    std::string Signature() const {
+        int acted = 0;
+        for (int i = 1; i <= PlayerSlotCount; ++i) acted += ObjectTable[PlayerObjectBase + i].acted;
+        std::string s = TopName();
+        for (long long v : {static_cast<long long>(MarkedObject), static_cast<long long>(GameTime),
+                            static_cast<long long>(GameMode), static_cast<long long>(acted), static_cast<long long>(PlayerMoney),
+                            static_cast<long long>(ViewX), static_cast<long long>(ViewY),
+                            static_cast<long long>(F6_KUPI().DG1.Row()), static_cast<long long>(ends.size()),
+                            static_cast<long long>(MissionSerial), static_cast<long long>(MessageCode)})
+            s += " " + std::to_string(v);
+        return s;
     }
 
     static platform::Form* Top() {
@@ -224,10 +247,10 @@ private:
             i.gameOver = GameOver;
             introductions.push_back(i);
         }
-        if (!shopping.empty() && GameTime == 0 && LoadedGame == 0 && boughtSerial_ != MissionSerial &&
+        if (fleetSize > 0 && GameTime == 0 && LoadedGame == 0 && boughtSerial_ != MissionSerial &&
             MissionRecord.purchaseRestriction != 1) {
             boughtSerial_ = MissionSerial;
-            toBuy_ = shopping;
+            toBuy_ = ScriptedPlayer::FleetPlan(fleetSize);
             return Click(intro.SBTproduct);
         }
         return Click(intro.SBTok);
@@ -240,11 +263,17 @@ private:
         while (!toBuy_.empty() && UnitType(toBuy_.front()).price > PlayerMoney) toBuy_.erase(toBuy_.begin());
         if (toBuy_.empty()) return Click(shop.BTfinish);
         const int row = TypeToRow(toBuy_.front());
-        if (shop.DG1.Row() != row) {
-            const platform::Rect r = shop.DG1.CellRect(0, row);
-            if (r.IsEmpty()) throw platform::ScriptExhausted{"the purchase grid does not show the row of type " +
-                                                             std::to_string(toBuy_.front())};
-            backend_.ClickAt(shop.DG1, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        platform::DrawGrid& grid = shop.DG1;
+        if (grid.Row() != row) {
+            // A row in sight is clicked; one out of it is reached with the arrow keys.
+            platform::Rect r = grid.CellRect(0, row);
+            const bool inSight = row >= grid.TopRow() && row < grid.TopRow() + grid.VisibleRowCount();
+            if (inSight || !grid.Focused()) {
+                if (!inSight) r = grid.CellRect(0, grid.TopRow());
+                backend_.ClickAt(grid, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+                return true;
+            }
+            backend_.Press(grid.Row() < row ? platform::KeyArrowDown : platform::KeyArrowUp);
             return true;
         }
         toBuy_.erase(toBuy_.begin());
@@ -275,7 +304,8 @@ private:
         if (openedSerial_ != MissionSerial) {
             openedSerial_ = MissionSerial;
             missionsOpened.push_back(ScenarioIndex);
-            if (mode_ == Mode::ForceVictory) ForceVictory();
+            forced_ = mode_ == Mode::ForceVictory || CampaignState.missionIndex < playFrom;
+            if (forced_) ForceVictory();
         }
         TForm1& w = Form1();
         if (quitAfterLoad && loaded && !leaving_) {
@@ -292,50 +322,41 @@ private:
             headquarters_ = Visit::Round;
             return Click(w.btHQ);
         }
-        if (mode_ == Mode::ForceVictory) return Click(w.btSTAND);
+        if (forced_) return Click(w.btSTAND);
         return Order();
     }
 
-    // The selected unit goes to the dotted cell nearest the plan's goal, or stands.
+    // The scripted player's order: its unit clicked first when it is not the selected one,
+    // then a right click on the dot it chose, or STAND.
     bool Order() {
-        const std::uint16_t unit = MarkedObject;
-        const ObjectRecord& u = ObjectTable[unit];
-        if (unit == 0 || !u.alive || u.acted || u.X == 0)
+        const ScriptedPlayer::WindowOrder o = planner_.NextWindowOrder();
+        if (o.unit == 0 || !ObjectTable[o.unit].alive || ObjectTable[o.unit].acted || ObjectTable[o.unit].X == 0)
             throw platform::ScriptExhausted{"the play window waits for an order with no unit to give it to"};
-        const Cell goal = ScriptedPlayer::DefaultGoal(unit);
-        Cell best{u.X, u.Y};
-        double bestDistance = ScriptedPlayer::Distance(best, goal);
-        for (int x = std::max(1, u.X - 10); x <= std::min<int>(MapWidth, u.X + 10); ++x)
-            for (int y = std::max(1, u.Y - 10); y <= std::min<int>(MapHeight, u.Y + 10); ++y) {
-                if (DecodeCell(x, y).dot == 0) continue;
-                const std::uint16_t v = MapObjectLayer[x][y];
-                if (v >= ComputerObjectBase && !(v <= LastObject && ObjectTable[v].seen == 0)) continue;
-                const double d = ScriptedPlayer::Distance({x, y}, goal);
-                if (d < bestDistance - 1e-9) {
-                    best = {x, y};
-                    bestDistance = d;
-                }
-            }
-        ++orders;
-        if (best.x == u.X && best.y == u.Y) return Click(Form1().btSTAND);
-        return RightClickCell(best);
+        const ObjectRecord& u = ObjectTable[o.unit];
+        if (o.unit != MarkedObject) return ClickCell({u.X, u.Y}, platform::MouseButton::Left);
+        if (o.to.x == 0 || (o.to.x == u.X && o.to.y == u.Y)) {
+            ++orders;
+            return Click(Form1().btSTAND);
+        }
+        if (InView(o.to)) ++orders;
+        return ClickCell(o.to, platform::MouseButton::Right);
     }
 
     // The forced fire: the scripted player's target, brought into the view first.
     bool Shoot() {
         const std::uint16_t target = ScriptedPlayer::TargetFor(MarkedObject);
         if (target == 0) throw platform::ScriptExhausted{ScriptedPlayer::NoTargetReport(MarkedObject)};
-        ++shots;
-        return RightClickCell({ObjectTable[target].X, ObjectTable[target].Y});
+        if (InView({ObjectTable[target].X, ObjectTable[target].Y})) ++shots;
+        return ClickCell({ObjectTable[target].X, ObjectTable[target].Y}, platform::MouseButton::Right);
     }
 
     static bool InView(Cell c) {
         return c.x > ViewX && c.x <= ViewX + ViewCols && c.y > ViewY && c.y <= ViewY + ViewRows;
     }
 
-    // A right click on a map cell; a cell outside the view is first brought into it with a
-    // click on the mini-map (the next wait clicks the cell).
-    bool RightClickCell(Cell c) {
+    // A click on a map cell; a cell outside the view is first brought into it with a click on
+    // the mini-map (the next wait clicks the cell).
+    bool ClickCell(Cell c, platform::MouseButton button) {
         TForm1& w = Form1();
         if (!InView(c)) {
             if (MiniCellSize == 0) throw platform::ScriptExhausted{"no mini-map to scroll the view with"};
@@ -346,7 +367,7 @@ private:
         }
         scrolls_ = 0;
         backend_.ClickAt(w.EKR, (c.x - ViewX - 1) * CellSize + CellSize / 2, (c.y - ViewY - 1) * CellSize + CellSize / 2,
-                         platform::MouseButton::Right);
+                         button);
         return true;
     }
 
@@ -522,7 +543,11 @@ private:
     Visit headquarters_ = Visit::None;
     bool leaving_ = false;
     bool quitting_ = false;
+    bool forced_ = false;
+    ScriptedPlayer planner_;
     std::vector<int> toBuy_;
     int idle_ = 0;
+    int same_ = 0;
+    std::string signature_;
     int scrolls_ = 0;
 };

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -136,7 +138,9 @@ TEST_P(ForcedVictoryTest, WalksThroughEveryMissionToTheFinalEndScreenAndTheScore
         EXPECT_EQ(intro.level, "ADMIRAL") << "the level chosen holds for the whole campaign";
         EXPECT_EQ(intro.campaignScore, "Current Campaign Score: " + std::to_string(scoreBefore));
         EXPECT_EQ(intro.money, intro.startPoints + intro.carriedPoints);
-        if (i == 0) EXPECT_EQ(intro.carriedPoints, 0);
+        if (i == 0) {
+            EXPECT_EQ(intro.carriedPoints, 0);
+        }
         // Nothing of the mission before is left.
         EXPECT_EQ(intro.score, 0);
         EXPECT_EQ(intro.losses, 0);
@@ -185,7 +189,7 @@ TEST_F(CampaignTest, TheShorterCampaignIsPlayedToItsEndWithASaveAndALoadOnTheWay
     CampaignPlayer player(backend_, clock_, campaign, CampaignPlayer::Mode::Play);
     player.saveAndLoad = true;
     player.level = 1;
-    player.shopping = {46, 43, 46, 43, 46, 43};
+    player.fleetSize = 6;
     player.visitHeadquarters = true;
     Run(player);
     std::printf("%s\n", Describe(player).c_str());
@@ -213,16 +217,21 @@ TEST_F(CampaignTest, TheShorterCampaignIsPlayedToItsEndWithASaveAndALoadOnTheWay
         EXPECT_EQ(e.code, codes[i]);
         EXPECT_EQ(e.index, static_cast<int>(i + 1));
         const bool last = i + 1 == played.size();
-        if (!last) EXPECT_TRUE(e.result >= 1 && e.result <= 3) << "only the last mission ends the campaign";
+        if (!last) {
+            EXPECT_TRUE(e.result >= 1 && e.result <= 3) << "only the last mission ends the campaign";
+        }
     }
     const CampaignPlayer::MissionEnd& last = played.back();
     EXPECT_TRUE(last.campaignFinished || last.result == 0 || last.result == 100);
-    if (last.result != 100) EXPECT_EQ(last.rankText.rfind("FINAL RANK: ", 0), 0u) << last.rankText;
-    if (last.result >= 1 && last.result <= 3)
+    if (last.result != 100) {
+        EXPECT_EQ(last.rankText.rfind("FINAL RANK: ", 0), 0u) << last.rankText;
+    }
+    if (last.result >= 1 && last.result <= 3) {
         EXPECT_EQ(played.size(), codes.size());
-    else
+    } else {
         EXPECT_EQ(ReadBytes(dir_ / "BAZE" / "SK3.OBJ"), ReadBytes(fs::path(BROADSIDE_GAME_DIR) / "BAZE" / "SK3.OBJ"))
             << "a lost campaign enters no table";
+    }
     EXPECT_GT(player.orders, 0);
     EXPECT_EQ(CampaignState, CampaignStateRecord{}) << "the campaign is cleared at its end";
 }
@@ -243,6 +252,20 @@ TEST_F(CampaignTest, ASaveOfTheFirstTurnLoadsBackIntoTheFirstTurn) {
     EXPECT_EQ(player.campaignAfterLoad, player.campaignAtSave);
     EXPECT_EQ(player.pictures, 2) << "the mission's picture before the first turn, again after the load";
     EXPECT_TRUE(platform::App().Terminated());
+}
+
+// Each mission from an index on played for real at CAPTAIN, those before it won at once: a way
+// to play every mission of a campaign through the windows, whatever the ones before would
+// have come to. Run by hand (--gtest_also_run_disabled_tests), with BROADSIDE_CAMPAIGN (the
+// campaign's title, the shorter one by default) and BROADSIDE_FROM (the first index played).
+TEST_F(CampaignTest, DISABLED_EachMissionFromAnIndexPlayedForReal) {
+    const char* campaign = std::getenv("BROADSIDE_CAMPAIGN");
+    const char* from = std::getenv("BROADSIDE_FROM");
+    CampaignPlayer player(backend_, clock_, campaign ? campaign : "JAPAN CAMPAIGN", CampaignPlayer::Mode::Play);
+    player.playFrom = from ? std::atoi(from) : 1;
+    player.fleetSize = 6;
+    Run(player);
+    std::printf("%s\n", Describe(player).c_str());
 }
 
 }  // namespace

@@ -162,6 +162,14 @@ public:
     // air deployment of the play window.
     static std::vector<std::uint16_t> BuyFleet(int most = 30) {
         if (GameTime != 0 || LoadedGame || MissionRecord.purchaseRestriction == 1) return {};
+        ClearPurchaseList();
+        for (int type : FleetPlan(most)) BuyOrRemoveUnit(static_cast<std::uint8_t>(type), true);
+        return Commit();
+    }
+
+    // The types BuyFleet buys with the points there are now, in the order it buys them, so
+    // that a player at the purchase screen can choose the same.
+    static std::vector<int> FleetPlan(int most = 30) {
         const ObjectiveRecord& o = MissionObjectives[1];
         const bool noCarriers = MissionRecord.purchaseRestriction == 4;
         std::vector<int> plan;
@@ -176,27 +184,29 @@ public:
         if (noCarriers)
             for (int& t : plan)
                 if (t >= 70 && t <= 79) t = 56;
-        ClearPurchaseList();
-        int bought = 0;
+        std::vector<int> bought;
+        long long money = PlayerMoney;
+        std::map<int, int> pending;
         bool any = true;
-        while (any && bought < most) {
+        while (any && static_cast<int>(bought.size()) < most) {
             any = false;
             for (int type : plan) {
-                if (bought >= most || PlayerMoney < UnitType(type).price) continue;
+                if (static_cast<int>(bought.size()) >= most || money < UnitType(type).price) continue;
                 int living = 0;
                 for (int i = 1; i <= PlayerSlotCount; ++i) {
                     const ObjectRecord& u = ObjectTable[PlayerObjectBase + i];
                     living += u.alive && u.type == type;
                 }
                 const int limit = IsTwoCellType(type) ? TwoCellTypeLimit : OneCellTypeLimit;
-                if (living + PurchaseCounts[TypeToRow(type)] >= limit) continue;
-                if (PlayerSlotCount + bought >= LastPurchaseSlot) continue;
-                BuyOrRemoveUnit(static_cast<std::uint8_t>(type), true);
-                ++bought;
+                if (living + pending[type] >= limit) continue;
+                if (PlayerSlotCount + static_cast<int>(bought.size()) >= LastPurchaseSlot) continue;
+                bought.push_back(type);
+                money -= UnitType(type).price;
+                ++pending[type];
                 any = true;
             }
         }
-        return Commit();
+        return bought;
     }
 
     // The cell to shoot at in a forced fire of `firer`: the seen contact it may fire at that
@@ -236,6 +246,36 @@ public:
                     (CanFireAt(firer, c) ? "" : ", out of reach") + ")";
         }
         return what;
+    }
+
+    // ---- Through the play window ----
+
+    // For a driver that plays through the real play window: the player's next order, asked at
+    // a wait of the play window for one. The unit is left-clicked first when it is not the
+    // selected one (`to` is then empty); otherwise `to` is the cell to right-click, the unit's
+    // own cell for STAND. The player learns what the last order brought before it decides, and
+    // starts afresh in a new mission or after a load.
+    struct WindowOrder {
+        std::uint16_t unit = 0;
+        Cell to;
+    };
+    WindowOrder NextWindowOrder() {
+        if (windowSerial_ != MissionSerial) {
+            Forget();
+            windowSerial_ = MissionSerial;
+            decided_ = {};
+        }
+        if (GameTime != turn_)
+            BeginTurn();
+        else
+            Observe();
+        // A decision stands until the unit has acted on it (the driver may scroll the view first).
+        if (decided_.unit == MarkedObject && decided_.unit != 0 && !ObjectTable[decided_.unit].acted) return decided_;
+        const std::uint16_t unit = NextUnit();
+        if (unit != MarkedObject) return {unit, {}};
+        ++outcome_.actions;
+        decided_ = {unit, Decide(unit)};
+        return decided_;
     }
 
     // A crude plan for tests that only need a mission to go on, not to be played well: it
@@ -1101,6 +1141,8 @@ private:
     std::shared_ptr<int> play_ = std::make_shared<int>(0);  // the play under way; gone with the player
 
     int turn_ = -1;
+    std::uint32_t windowSerial_ = 0;  // the mission the window orders are for
+    WindowOrder decided_;
     std::map<std::uint16_t, Sighting> sightings_;
     std::vector<Alarm> alarms_;
     std::map<std::uint16_t, Cell> lastPositions_;
