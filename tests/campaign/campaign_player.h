@@ -1,12 +1,13 @@
 // A player at the real windows of a whole campaign. At every wait of the game's loops it
 // looks at the window on top and does there what a player does: NEW CAMPAIGN on the menu, a
-// row of the scenario choice, OK on the briefings, the introduction and the picture, clicks on
-// the message windows, orders on the play window's map (the scripted player's plan, given as
-// right clicks on the move-range dots and the targets, or STAND), OK on the end screen, a name
-// for the hall of fame, and EXIT GAME once the campaign is over. On the way it can save at a
-// turn message, leave the mission through the headquarters and load the save from the menu.
-// Everything runs on the scripted clock, and every wait is bounded: a player that finds
-// nothing to do for too long throws ScriptExhausted with the window it was stuck at.
+// level, a row of the scenario choice, OK on the briefing, a fleet on the purchase screen, OK
+// on the introduction and the picture, clicks on the message windows, the scripted player's
+// orders on the play window (the unit clicked, then its move-range dot or target, or STAND),
+// OK on the end screen, a name for the hall of fame, and EXIT GAME once the campaign is over.
+// On the way it can save at a turn message, leave the mission through the headquarters and
+// load the save from the menu. Everything runs on the scripted clock, and every wait is
+// bounded: a player with nothing to do for too long, or whose action changes nothing again
+// and again, throws ScriptExhausted with the window it was stuck at.
 #pragma once
 #include <algorithm>
 #include <cctype>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/movement/board_check.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/draw_grid.h"
@@ -97,10 +99,13 @@ public:
     // After the load, at turn 4: a round of the headquarters (the objective, a purchase, the
     // forces and the losses) and back to the game.
     bool visitHeadquarters = false;
-    int turnLimit = 80;        // a mission still going then is left through the headquarters
+    // A mission still going at this turn is a fault (every objective of the campaigns has an
+    // end); it is left through the headquarters.
+    int turnLimit = 80;
     std::string playerName = "Test Admiral";
     long maxWaits = 4'000'000;  // waits of the whole run
     int maxIdleWaits = 50'000;  // waits in a row with nothing to do
+    int maxRepeats = 500;       // actions in a row that change nothing
 
     // Queues the first step; the game's loop runs the rest.
     void Start() { Queue(); }
@@ -137,7 +142,7 @@ private:
             const std::string now = Signature();
             same_ = now == signature_ ? same_ + 1 : 0;
             signature_ = now;
-            if (same_ > maxIdleWaits / 100)
+            if (same_ > maxRepeats)
                 throw platform::ScriptExhausted{"the same action changes nothing at " + TopName() + " (" + now + ")"};
         } else {
             // Nothing to do here (a timer runs, a picture loads): let the clock run on.
@@ -301,6 +306,11 @@ private:
         if (AirDeployPending != 0) throw platform::ScriptExhausted{"aircraft wait to be placed, which this player never buys"};
         if (GameMode == 2) return Shoot();
         if (GameMode != 1 || ComputerMoving != 0) return false;
+        // The board as every order leaves it: the map and the objects agree.
+        if (const std::string fault = CheckBoard(); !fault.empty() && boardFaults_ < 3) {
+            ++boardFaults_;
+            faults.push_back(MissionRecord.title.Str() + ", turn " + std::to_string(GameTime) + ": " + fault);
+        }
         if (openedSerial_ != MissionSerial) {
             openedSerial_ = MissionSerial;
             missionsOpened.push_back(ScenarioIndex);
@@ -313,6 +323,8 @@ private:
             return Click(w.btHQ);
         }
         const bool leaveForLoad = saveAndLoad && saved && !leftForLoad_ && GameTime >= saveTurn + 1;
+        if (GameTime > turnLimit && !leaving_)
+            faults.push_back(MissionRecord.title.Str() + " still goes on in turn " + std::to_string(GameTime));
         if (leaveForLoad || GameTime > turnLimit) {
             leftForLoad_ = leftForLoad_ || leaveForLoad;
             leaving_ = true;
@@ -548,6 +560,7 @@ private:
     std::vector<int> toBuy_;
     int idle_ = 0;
     int same_ = 0;
+    int boardFaults_ = 0;
     std::string signature_;
     int scrolls_ = 0;
 };

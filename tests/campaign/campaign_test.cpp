@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "state/hooks.h"
 #include "state/scenario.h"
 #include "tests/campaign/campaign_player.h"
+#include "tests/support/game_folder.h"
 
 namespace {
 
@@ -32,24 +34,17 @@ namespace fs = std::filesystem;
 class CampaignTest : public ::testing::Test {
 protected:
     CampaignTest() : scoped_(clock_), backend_(&clock_) {
-        dir_ = fs::temp_directory_path() / ("broadside_campaign_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '_');  // a parameter's index
+        dir_ = fs::temp_directory_path() / ("broadside_campaign_" + std::to_string(::getpid()) + "_" + test);
         fs::remove_all(dir_);
-        fs::create_directories(dir_ / "BAZE");
+        fs::create_directories(dir_);
         const fs::path real = BROADSIDE_GAME_DIR;
         for (const fs::directory_entry& e : fs::directory_iterator(real)) {
             const std::string name = e.path().filename().string();
             if (name != "BAZE" && name != "SAVE") fs::create_directory_symlink(e.path(), dir_ / name);
         }
-        for (const fs::directory_entry& e : fs::directory_iterator(real / "BAZE")) {
-            const std::string name = e.path().filename().string();
-            if (name.rfind("SK", 0) == 0)
-                fs::copy_file(e.path(), dir_ / "BAZE" / name);
-            else if (e.is_directory())
-                fs::create_directory_symlink(e.path(), dir_ / "BAZE" / name);
-            else
-                fs::create_symlink(e.path(), dir_ / "BAZE" / name);
-        }
+        LinkBazeWithOwnScoreTables(real, dir_);
         before_ = fs::current_path();
         fs::current_path(dir_);
         platform::App().Reset();

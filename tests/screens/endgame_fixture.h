@@ -16,6 +16,7 @@
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "tests/state/state_fixture.h"
+#include "tests/support/game_folder.h"
 
 struct EndgameTest : StateTest {
     platform::ScriptedClock uiClock{1000, 1};
@@ -35,16 +36,7 @@ struct EndgameTest : StateTest {
         const fs::path dir = UseTempGameDir();
         const fs::path real = BROADSIDE_GAME_DIR;
         for (const char* sub : {"BMP", "EFF"}) fs::create_directory_symlink(real / sub, dir / sub);
-        fs::create_directory(dir / "BAZE");
-        for (const auto& e : fs::directory_iterator(real / "BAZE")) {
-            const std::string name = e.path().filename().string();
-            if (name.rfind("SK", 0) == 0)
-                fs::copy_file(e.path(), dir / "BAZE" / name);
-            else if (e.is_directory())
-                fs::create_directory_symlink(e.path(), dir / "BAZE" / name);
-            else
-                fs::create_symlink(e.path(), dir / "BAZE" / name);
-        }
+        LinkBazeWithOwnScoreTables(real, dir);
         Hooks().showMessage = [this](std::string_view text) { messages.emplace_back(text); };
         Hooks().showMessageWindow = [this] { messageWindows.push_back(MessageCode); };
         Hooks().setMessageCaption = [this](std::string_view text) { caption = std::string(text); };
