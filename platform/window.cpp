@@ -216,6 +216,15 @@ void Control::InvalidateRect(const Rect& formRect) {
 
 void Control::Invalidate() { InvalidateRect(VisibleRect()); }
 
+void Control::BringToFront() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find(siblings.begin(), siblings.end(), this);
+    if (it == siblings.end() || it + 1 == siblings.end()) return;
+    std::rotate(it, it + 1, siblings.end());
+    if (visible_) InvalidatePlace();
+}
+
 void Control::InvalidatePlace() {
     Form* f = OwnerForm();
     if (!f || !parent_) return;

@@ -97,6 +97,9 @@ public:
     // leaves pixels that stay; inside a paint it is clipped to the area being painted.
     platform::Canvas& Canvas();
 
+    // Moves the control above its siblings (painted last, hit first).
+    void BringToFront();
+
     // Schedules a paint of the control (deferred; many requests make one paint).
     void Invalidate();
     // Paints what is pending on the control's form at once.

@@ -131,6 +131,9 @@ void TForm1::FormActivate() {
         BtPARE.SetVisible(false);
         LbSKOR.SetVisible(false);
         BTinfo.SetVisible(false);
+    } else {
+        // STAND and REPAIR stand over most of INFO; the developer's button goes on top.
+        BTinfo.BringToFront();
     }
     if (CardBitmapsCreated == 0) {
         CardBitmap = platform::Bitmap(205, 290);

@@ -177,6 +177,12 @@ TEST_F(PlayWindowActivation, APaintShowsTheSidePictureThePointsAndTheRestOfThePa
     EXPECT_EQ(w.LBpare.Caption(), "PP: -20");
     EXPECT_EQ(WindowPixel(590 + 100, 466 + 131 - 20), kSidePicture);
     EXPECT_TRUE(w.LbSKOR.Visible());
+    // In developer mode INFO is on top of STAND and REPAIR, which cover most of it.
+    int listings = 0;
+    Hooks().showGameStateListing = [&](bool) { ++listings; };
+    backend.ClickAt(w.BTinfo, 6, 8);  // under STAND
+    platform::App().ProcessMessages();
+    EXPECT_EQ(listings, 1);
     GFINALE = 1;
     w.FormActivate();
     EXPECT_FALSE(w.LbSKOR.Visible());
