@@ -20,6 +20,7 @@
 #include "state/range_masks.h"
 #include "state/unit_types.h"
 #include "tests/state/state_fixture.h"
+#include "tests/support/test_board.h"
 
 class CombatTest : public StateTest {
 protected:
@@ -67,25 +68,9 @@ protected:
     // range class, covering the map value there; a two-cell ship gets its stern behind it.
     // Seen: the player's always, the computer's when `seen` is 1.
     ObjectRecord& Place(std::uint16_t number, int type, int x, int y, int heading = 0, int seen = -1) {
-        const UnitTypeRecord& t = UnitType(type);
-        ObjectRecord& o = ObjectTable[number];
-        o.type = static_cast<std::uint8_t>(type);
-        o.armour = t.armour;
-        o.shots = t.shots;
-        o.rangeClass = t.rangeClass;
-        o.classGroup = t.classGroup;
-        o.iconRow = t.iconRow;
-        o.alive = 1;
+        ObjectRecord& o = UnitOfType(number, type);
         o.name = "  Name" + std::to_string(number % 1000) + " ";
-        PutObjectOnMap(number, x, y, 0, heading);
-        if (seen >= 0) o.seen = static_cast<std::uint8_t>(seen);
-        if (IsTwoCellType(type)) {
-            const auto stern = static_cast<std::uint16_t>(number + SternOffset);
-            const CellPos p = SternCellOf(heading, x, y);
-            PutObjectOnMap(stern, p.x, p.y, 0, heading);
-            ObjectTable[stern].seen = o.seen;
-            if (heading % 2 == 1) UpdateDiagonalHull(number, 0);
-        }
+        StandOnMap(number, x, y, heading, seen);
         return o;
     }
 

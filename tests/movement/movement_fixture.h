@@ -19,6 +19,7 @@
 #include "state/range_masks.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
+#include "tests/support/test_board.h"
 
 inline std::uint16_t Player(int slot) { return static_cast<std::uint16_t>(PlayerObjectBase + slot); }
 inline std::uint16_t Computer(int slot) { return static_cast<std::uint16_t>(ComputerObjectBase + slot); }
@@ -36,8 +37,6 @@ constexpr int kLongFighter = 81;  // speed 7, the fastest
 constexpr int kTender = 90;
 constexpr int kRepairShip = 96;
 constexpr int kGun = 100;
-
-constexpr std::uint16_t kLand = 37000;
 
 class MovementTest : public StateTest {
 protected:
@@ -62,32 +61,11 @@ protected:
 
     // A unit of `type` in slot `object` at (x, y), its stern behind it for a two-cell ship.
     std::uint16_t Place(std::uint16_t object, int type, int x, int y, int heading = 0) {
-        ObjectRecord& o = ObjectTable[object];
-        o.X = static_cast<std::uint8_t>(x);  // keeps CreateUnitObject from deploying it
+        ObjectTable[object].X = static_cast<std::uint8_t>(x);  // keeps CreateUnitObject from deploying it
         CreateUnitObject(object, type, 0);
-        PutObjectOnMap(object, x, y, 0, heading);
-        if (IsTwoCellType(type)) {
-            const CellPos s = SternCellOf(heading, x, y);
-            PutObjectOnMap(SternOf(object), s.x, s.y, 0, heading);
-            if (heading % 2 == 1) UpdateDiagonalHull(object, 0);
-        }
-        const int slot = IsComputerNumber(object) ? object - ComputerObjectBase : object - PlayerObjectBase;
-        std::uint8_t& count = IsComputerNumber(object) ? ComputerSlotCount : PlayerSlotCount;
-        if (slot > count) count = static_cast<std::uint8_t>(slot);
+        StandOnMap(object, x, y, heading);
+        CountSlot(object);
         return object;
-    }
-
-    void Land(int x0, int y0, int x1, int y1) {
-        for (int x = x0; x <= x1; ++x) {
-            for (int y = y0; y <= y1; ++y) MapObjectLayer[x][y] = kLand;
-        }
-    }
-
-    void AddPort(int x, int y, int owner) {
-        const int n = PortList[0].x + 1;
-        PortList[0].x = static_cast<std::uint8_t>(n);
-        PortList[n] = PortRecord{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                 static_cast<std::uint8_t>(owner), static_cast<std::uint8_t>(owner), 0, 1, 0};
     }
 
     // Every call the engine made through the hooks, one line each; Delay moves the clock on.

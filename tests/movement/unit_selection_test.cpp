@@ -219,8 +219,8 @@ TEST_F(SelectionTest, RepairRules) {
 
 TEST_F(SelectionTest, RepairInOwnPort) {
     RecordHooks();
-    AddPort(3, 3, 2);
-    AddPort(10, 10, 1);
+    Port(3, 3, 2, 1);
+    Port(10, 10, 1, 1);
     const std::uint16_t unit = Place(Player(1), kDestroyer, 10, 10);
     Obj(unit).armour = 1;
     EXPECT_EQ(RepairAmountAt(unit), 2);

@@ -16,11 +16,10 @@
 #include "state/scenario.h"
 #include "state/unit_types.h"
 #include "tests/state/state_fixture.h"
+#include "tests/support/test_board.h"
 
 class OpponentTest : public StateTest {
 protected:
-    static constexpr std::uint16_t kLand = 37000;
-
     OpponentTest() {
         MissionRecord = ScenarioRecord{};
         MapWidth = 30;
@@ -43,24 +42,9 @@ protected:
 
     // A unit of the type standing on (x, y), its stern behind it for two-cell types.
     static std::uint16_t MakeUnit(std::uint16_t n, int type, int x, int y, int heading, int group) {
-        const UnitTypeRecord& t = UnitType(type);
-        ObjectRecord& o = ObjectTable[n];
-        o = ObjectRecord{};
-        o.alive = 1;
-        o.type = static_cast<std::uint8_t>(type);
-        o.moveRange = t.speed;
-        o.rangeClass = t.rangeClass;
-        o.armour = t.armour;
-        o.shots = t.shots;
-        o.classGroup = t.classGroup;
-        o.iconRow = t.iconRow;
-        o.group = static_cast<std::uint8_t>(group);
-        PutObjectOnMap(n, x, y, 0, heading);
-        if (IsTwoCellType(type)) {
-            const CellPos s = SternCellOf(heading, x, y);
-            PutObjectOnMap(static_cast<std::uint16_t>(n + SternOffset), s.x, s.y, 0, heading);
-            if (heading % 2 == 1) UpdateDiagonalHull(n, 0);
-        }
+        ObjectTable[n] = ObjectRecord{};
+        UnitOfType(n, type).group = static_cast<std::uint8_t>(group);
+        StandOnMap(n, x, y, heading);
         return n;
     }
     static std::uint16_t PlayerUnit(int type, int x, int y, int heading = 0) {
@@ -80,37 +64,6 @@ protected:
             if (GroupCount < group) GroupCount = static_cast<std::uint8_t>(group);
         }
         return n;
-    }
-
-    // A port at (x, y); owner 1 or 2, kind 1 major or 2; a zone of its own when zone is not 0.
-    static int Port(int x, int y, int owner, int kind, int zone = 0) {
-        const int n = PortCount() + 1;
-        PortRecord& p = PortList[n];
-        p.x = static_cast<std::uint8_t>(x);
-        p.y = static_cast<std::uint8_t>(y);
-        p.owner = p.initialOwner = static_cast<std::uint8_t>(owner);
-        p.kind = static_cast<std::uint8_t>(kind);
-        p.zone = static_cast<std::uint8_t>(zone);
-        p.noReward = owner == 1 && kind == 1 ? 1 : 0;
-        PortList[0].x = static_cast<std::uint8_t>(n);
-        MapObjectLayer[x][y] = static_cast<std::uint16_t>((kind == 1 ? 36 + owner : 38 + owner) * 100);
-        if (zone != 0) ZoneTable[zone].port = static_cast<std::uint8_t>(n);
-        return n;
-    }
-
-    static void Land(int x0, int y0, int x1, int y1) {
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y) MapObjectLayer[x][y] = kLand;
-    }
-
-    static void Zone(int z, int size, int x0, int y0, std::vector<int> links = {}) {
-        ZoneRecord& zone = ZoneTable[z];
-        zone.size = static_cast<std::uint8_t>(size);
-        zone.x0 = static_cast<std::uint8_t>(x0);
-        zone.y0 = static_cast<std::uint8_t>(y0);
-        for (std::size_t l = 0; l < links.size() && l < 5; ++l)
-            zone.links[static_cast<int>(l) + 1] = static_cast<std::uint8_t>(links[l]);
-        if (z >= 5 && ZoneCount < z - 4) ZoneCount = static_cast<std::uint8_t>(z - 4);
     }
 
     static ObjectRecord& Obj(std::uint16_t n) { return ObjectTable[n]; }

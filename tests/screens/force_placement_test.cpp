@@ -71,7 +71,7 @@ TEST_P(ComputerGroupsTest, SelectedGroupsSpreadEvenlyOverTheSeaZones) {
     ComputerGroup({53, 20});  // seven selected groups
     ComputerGroup({83});      // aircraft are never spread
     ComputerGroup({3});       // not selected
-    LandBlock(6, 16, 12, 22);  // zone 5's centre (8, 18) is land around
+    Land(6, 16, 12, 22);  // zone 5's centre (8, 18) is land around
     FormComputerGroups();
     MissionRecord.groupSelector1 = 210;
     MissionRecord.groupSelector2 = 153;
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Clocks, ComputerGroupsTest, ::testing::Values(1, 0),
 TEST_F(PlacementTest, ShipCellDrawsGoOnWhileTheClockMoves) {
     // Zone 5's centre (8, 18) is land around but for two cells; with one zone r is 6.
     ZoneCount = 1;
-    LandBlock(2, 12, 14, 24);
+    Land(2, 12, 14, 24);
     const MapCell free[2] = {{11, 21}, {5, 15}};
     for (MapCell c : free) MapObjectLayer[c.x][c.y] = 0;
     ComputerGroup({43});
@@ -146,7 +146,7 @@ TEST_F(PlacementTest, ShipCellDrawsGoOnWhileTheClockMoves) {
 
 TEST_F(PlacementTest, GroupWithoutSeaNearTheCentreStaysOnItsEdge) {
     ZoneCount = 1;
-    LandBlock(2, 12, 13, 23);
+    Land(2, 12, 13, 23);
     ComputerGroup({43});
     FormComputerGroups();
     const int oldX = C(1).X;
@@ -160,7 +160,7 @@ TEST_F(PlacementTest, GroupWithoutSeaNearTheCentreStaysOnItsEdge) {
 TEST_F(PlacementTest, TakingPortsGarrisonsOnlyMajorPortsInStateTwelve) {
     clock_.SetStep(0);
     MissionObjectives[1].type = ObjectiveTakePorts;
-    LandBlock(9, 29, 9, 37);
+    Land(9, 29, 9, 37);
     const int major = Port(9, 33, 2, 1, 8);
     Zone(9, 6, 20, 30);
     Port(19, 32, 2, 2, 9);
@@ -207,7 +207,7 @@ TEST_F(PlacementTest, GarrisonFlagGarrisonsEveryComputerPort) {
 
 TEST_F(PlacementTest, FirstAircraftGoToDifferentOwnPorts) {
     clock_.SetStep(0);
-    LandBlock(5, 25, 30, 27);
+    Land(5, 25, 30, 27);
     const int ports[3] = {Port(6, 26, 1, 2), Port(16, 26, 1, 2), Port(26, 26, 1, 2)};
     Port(20, 27, 2, 2);
     Player({80, 43, 83, 86, 81, 88});
@@ -228,7 +228,7 @@ TEST_F(PlacementTest, FirstAircraftGoToDifferentOwnPorts) {
 }
 
 TEST_F(PlacementTest, AircraftOfASideWithoutPortsStayUnplaced) {
-    LandBlock(5, 25, 10, 27);
+    Land(5, 25, 10, 27);
     Port(6, 26, 1, 2);
     ComputerGroup({80});
     PlaceAirUnits();

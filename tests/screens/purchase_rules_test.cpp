@@ -70,7 +70,7 @@ TEST_F(PurchaseRulesTest, APurchaseMayLeaveExactlyNothingButNotLessThanNothing) 
 
 TEST_F(PurchaseRulesTest, TheMissionsRestrictionRefusesItsTypesWithItsMessage) {
     Port(5, 5, 1, 1);
-    LandBlock(6, 5, 7, 6);
+    Land(6, 5, 7, 6);
     struct Case {
         int restriction, type, kind;  // kind 0: bought
     } cases[] = {
@@ -102,7 +102,7 @@ TEST_F(PurchaseRulesTest, AircraftNeedAPortOfThePlayersWithFreeLandAround) {
 
     // An own port, all land around it taken.
     Port(5, 5, 1, 2);
-    LandBlock(8, 8, 8, 8);
+    Land(8, 8, 8, 8);
     Player({83});
     P(1).X = 8, P(1).Y = 8;
     MapObjectLayer[8][8] = 60001;
@@ -110,7 +110,7 @@ TEST_F(PurchaseRulesTest, AircraftNeedAPortOfThePlayersWithFreeLandAround) {
     EXPECT_EQ(Buy(80), 0);
     EXPECT_EQ(kinds, std::vector<int>{250});
 
-    LandBlock(2, 2, 2, 2);
+    Land(2, 2, 2, 2);
     kinds.clear();
     EXPECT_EQ(Buy(80), 1);
     EXPECT_TRUE(kinds.empty());
@@ -164,7 +164,7 @@ TEST_F(PurchaseRulesTest, ATwoCellShipTakesTwoIconsAndIsRefundedOnce) {
 
 TEST_F(PurchaseRulesTest, FinishCreatesUnitsInRowOrderAtTheEdgeAndArmsTheAirDeployment) {
     Port(5, 5, 1, 1);
-    LandBlock(6, 5, 7, 6);
+    Land(6, 5, 7, 6);
     Player({43, 20});
     // Destroyed: its cell gets its sea back and its slot is taken again.
     MapObjectLayer[P(1).X][P(1).Y] = P(1).covered;
@@ -226,7 +226,7 @@ TEST_F(PurchaseRulesTest, UnitsThatFindNoSlotOrNoSeaAreRefundedAndLeaveTheList) 
     ClearGameState();
     MapWidth = MapHeight = 40;
     ClearMapLayers();
-    LandBlock(1, 1, 40, 40);
+    Land(1, 1, 40, 40);
     Port(5, 5, 1, 1);
     boxes.clear();
     ClearPurchaseList();

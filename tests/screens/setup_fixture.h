@@ -15,11 +15,10 @@
 #include "state/scenario.h"
 #include "state/unit_types.h"
 #include "tests/state/state_fixture.h"
+#include "tests/support/test_board.h"
 
 class SetupTest : public StateTest {
 protected:
-    static constexpr std::uint16_t kLand = 37000;
-
     SetupTest() {
         ClearSetupNotes();
         MissionRecord = ScenarioRecord{};
@@ -29,44 +28,15 @@ protected:
         PlayerNation = 1;
         ComputerNation = 2;
         // Deployment edges: the player's in the west, the computer's in the east.
-        Zone(1, 0, 1, 2, 1);
-        Zone(2, 4, 34, 2, 2);
-        Zone(3, 0, 1, 30, 3);
-        Zone(4, 4, 34, 30, 4);
+        Zone(1, 0, 1, 2).nation = 1;
+        Zone(2, 4, 34, 2).nation = 2;
+        Zone(3, 0, 1, 30).nation = 3;
+        Zone(4, 4, 34, 30).nation = 4;
         // Sea zones 5 to 7 and the port zone 8.
         Zone(5, 12, 2, 12);
         Zone(6, 12, 14, 12);
         Zone(7, 12, 26, 12);
         Zone(8, 6, 10, 30);
-        ZoneCount = 4;
-    }
-
-    static void Zone(int z, int size, int x0, int y0, int nation = 1) {
-        ZoneRecord& zone = ZoneTable[z];
-        zone.size = static_cast<std::uint8_t>(size);
-        zone.x0 = static_cast<std::uint8_t>(x0);
-        zone.y0 = static_cast<std::uint8_t>(y0);
-        zone.nation = static_cast<std::uint8_t>(nation);
-    }
-
-    // A port on land at (x, y); owner 1 or 2, kind 1 major or 2.
-    static int Port(int x, int y, int owner, int kind, int zone = 0) {
-        const int n = PortCount() + 1;
-        PortRecord& p = PortList[n];
-        p.x = static_cast<std::uint8_t>(x);
-        p.y = static_cast<std::uint8_t>(y);
-        p.owner = p.initialOwner = static_cast<std::uint8_t>(owner);
-        p.kind = static_cast<std::uint8_t>(kind);
-        p.zone = static_cast<std::uint8_t>(zone);
-        PortList[0].x = static_cast<std::uint8_t>(n);
-        MapObjectLayer[x][y] = static_cast<std::uint16_t>((kind == 1 ? 36 + owner : 38 + owner) * 100);
-        if (zone != 0) ZoneTable[zone].port = static_cast<std::uint8_t>(n);
-        return n;
-    }
-
-    static void LandBlock(int x0, int y0, int x1, int y1) {
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y) MapObjectLayer[x][y] = kLand;
     }
 
     // Units of the given types, as the force list makes them, in group g (computer) or none.

@@ -8,6 +8,7 @@
 #include "state/objects.h"
 #include "state/placement.h"
 #include "state/random.h"
+#include "tests/support/test_board.h"
 
 class PlacementTest : public StateTest {
 protected:
@@ -15,16 +16,7 @@ protected:
         PlayerNation = 1;
         ComputerNation = 2;
     }
-    static void Area(int zone, int nation, int edge, int x0, int y0) {
-        ZoneTable[zone].nation = static_cast<std::uint8_t>(nation);
-        ZoneTable[zone].size = static_cast<std::uint8_t>(edge);
-        ZoneTable[zone].x0 = static_cast<std::uint8_t>(x0);
-        ZoneTable[zone].y0 = static_cast<std::uint8_t>(y0);
-    }
-    static void Land(int x0, int y0, int x1, int y1) {
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y) MapObjectLayer[x][y] = 37000;
-    }
+    static void Area(int zone, int nation, int edge, int x0, int y0) { Zone(zone, edge, x0, y0).nation = nation; }
 };
 
 TEST_F(PlacementTest, ComputerDestroyerFromItsType) {
@@ -147,16 +139,9 @@ class ArtilleryTest : public PlacementTest {
 protected:
     ArtilleryTest() {
         Land(1, 1, 40, 40);
-        AddPort(10, 10, 2);
-        AddPort(30, 30, 1);
-        AddPort(20, 5, 2);
-    }
-    static void AddPort(int x, int y, int owner) {
-        const int n = ++PortList[0].x;
-        PortList[n].x = static_cast<std::uint8_t>(x);
-        PortList[n].y = static_cast<std::uint8_t>(y);
-        PortList[n].owner = static_cast<std::uint8_t>(owner);
-        MapObjectLayer[x][y] = owner == 1 ? 3900 : 4000;
+        Port(10, 10, 2, 2);
+        Port(30, 30, 1, 2);
+        Port(20, 5, 2, 2);
     }
     // A clock frozen at a time whose first draw below 101 lies on the wanted side of 50.
     void FreezeClockWithExtraGun(bool extra) {
@@ -182,7 +167,7 @@ TEST_F(ArtilleryTest, NoPercentOrNoPortsPlaceNothing) {
 TEST_F(ArtilleryTest, TwoGunsEachAndAThirdByTheDraw) {
     for (bool extra : {false, true}) {
         for (int n = 60201; n <= 60400; ++n) {
-            if (ObjectTable[n].X) MapObjectLayer[ObjectTable[n].X][ObjectTable[n].Y] = 37000;
+            if (ObjectTable[n].X) MapObjectLayer[ObjectTable[n].X][ObjectTable[n].Y] = kLand;
             ObjectTable[n] = {};
         }
         FreezeClockWithExtraGun(extra);
@@ -197,7 +182,7 @@ TEST_F(ArtilleryTest, TwoGunsEachAndAThirdByTheDraw) {
             EXPECT_EQ(gun.alive, 1);
             EXPECT_EQ(gun.moveRange, 0);
             EXPECT_EQ(gun.armour, 3);
-            EXPECT_EQ(gun.covered, 37000);
+            EXPECT_EQ(gun.covered, kLand);
             EXPECT_LE(std::abs(gun.X - port.x), 3);
             EXPECT_LE(std::abs(gun.Y - port.y), 3);
         }
@@ -227,9 +212,9 @@ TEST_F(PlacementTest, PickCellNearFindsLandOrNothing) {
     MapObjectLayer[11][10] = 60001;  // an object is not a candidate
     ObjectTable[60001].covered = 55500;
     EXPECT_EQ(PickCellNear(10, 10, 3), MapCell{});
-    MapObjectLayer[14][10] = 37000;  // distance 4
+    MapObjectLayer[14][10] = kLand;  // distance 4
     EXPECT_EQ(PickCellNear(10, 10, 3), MapCell{});
-    MapObjectLayer[2][1] = 37000;
+    MapObjectLayer[2][1] = kLand;
     EXPECT_EQ(PickCellNear(1, 1, 5), (MapCell{2, 1}));  // corners of the map are skipped
     MapObjectLayer[1][1] = 1200;  // a region tile on sea is not land
     EXPECT_EQ(PickCellNear(1, 1, 1), (MapCell{2, 1}));
@@ -238,7 +223,7 @@ TEST_F(PlacementTest, PickCellNearFindsLandOrNothing) {
 TEST_F(PlacementTest, PickCellNearListsNearerCellsOnceForEverySquare) {
     // Radius 2 walks the square of 1 and then that of 2, column by column: the list is
     // (11,10), (10,12), (11,10), and the draw after the reseed picks from it.
-    MapObjectLayer[11][10] = 37000;
+    MapObjectLayer[11][10] = kLand;
     MapObjectLayer[10][12] = 55500;
     clock_.SetStep(0);
     const MapCell expected[3] = {{11, 10}, {10, 12}, {11, 10}};

@@ -25,6 +25,7 @@
 #include "state/unit_types.h"
 #include "tests/platform/ui_fixture.h"
 #include "tests/support/synthetic_sheets.h"
+#include "tests/support/test_board.h"
 #include "view/sprite_sheets.h"
 
 class ScreenTest : public platform::UiTest {
@@ -82,16 +83,10 @@ protected:
 
     // A living unit of the player's in slot i, as the set-up or a purchase leaves it.
     static ObjectRecord& Unit(int slot, int type) {
-        ObjectRecord& o = ObjectTable[PlayerObjectBase + slot];
-        const UnitTypeRecord& t = UnitType(type);
-        o.alive = 1;
-        o.type = static_cast<std::uint8_t>(type);
-        o.iconRow = t.iconRow;
-        o.armour = t.armour;
-        o.shots = t.shots;
-        o.moveRange = t.speed;
+        const auto n = static_cast<std::uint16_t>(PlayerObjectBase + slot);
+        ObjectRecord& o = UnitOfType(n, type);
         o.name = "Unit " + std::to_string(slot);
-        if (slot > PlayerSlotCount) PlayerSlotCount = static_cast<std::uint8_t>(slot);
+        CountSlot(n);
         return o;
     }
 

@@ -20,14 +20,9 @@ class AirDeploymentTest : public PlayWindowTest {
 protected:
     AirDeploymentTest() {
         // Land around a major port of the player's at (13, 13).
-        for (int x = 10; x <= 16; ++x)
-            for (int y = 10; y <= 16; ++y) MapObjectLayer[x][y] = kLand;
-        MapObjectLayer[13][13] = 3700;
+        Land(10, 10, 16, 16);
         PortList.Fill({});
-        PortList[1].x = PortList[1].y = 13;
-        PortList[1].owner = PortList[1].initialOwner = 1;
-        PortList[1].kind = 1;
-        PortList[0].x = 1;
+        Port(13, 13, 1, 1);
         Unit(1, 40, 3, 3);
         MarkedObject = 60001;
     }

@@ -14,6 +14,7 @@
 #include "screens/message_window.h"
 #include "state/placement.h"
 #include "state/range_masks.h"
+#include "tests/support/test_board.h"
 #include "tests/view/view_fixture.h"
 #include "view/mini_map.h"
 #include "view/play_window.h"
@@ -23,7 +24,6 @@ protected:
     static constexpr platform::Color kOwnBack = platform::Rgb(10, 20, 30);
     static constexpr platform::Color kEnemyBack = platform::Rgb(40, 50, 60);
     static constexpr platform::Color kSidePicture = platform::Rgb(70, 80, 90);
-    static constexpr std::uint16_t kLand = 37000;
 
     static void SetUpTestSuite() {
         ViewTest::SetUpTestSuite();
@@ -74,15 +74,9 @@ protected:
         const auto object = static_cast<std::uint16_t>(PlayerObjectBase + slot);
         ObjectTable[object].X = static_cast<std::uint8_t>(x);  // no deployment
         CreateUnitObject(object, type, 0);
-        if (x != 0) PutObjectOnMap(object, x, y, 0, heading);
+        if (x != 0) StandOnMap(object, x, y, heading, 1);
         ObjectTable[object].seen = 1;
-        if (IsTwoCellType(type) && x != 0) {
-            const CellPos s = SternCellOf(heading, x, y);
-            PutObjectOnMap(static_cast<std::uint16_t>(object + SternOffset), s.x, s.y, 0, heading);
-            ObjectTable[object + SternOffset].seen = 1;
-        }
-        if (slot < 200 && slot > PlayerSlotCount) PlayerSlotCount = static_cast<std::uint8_t>(slot);
-        if (slot > 200 && slot - 200 > ComputerSlotCount) ComputerSlotCount = static_cast<std::uint8_t>(slot - 200);
+        CountSlot(object);
         return object;
     }
 

@@ -16,8 +16,7 @@ protected:
     void Scenery() {
         MapWidth = MapHeight = 40;
         ClearMapLayers();
-        for (int x = 12; x <= 16; ++x)
-            for (int y = 10; y <= 20; ++y) MapObjectLayer[x][y] = kLand;
+        Land(12, 10, 16, 20);
         Unit(1, 40, 8, 8);
         Unit(2, 70, 10, 12, 2);  // a carrier with a range circle
         Unit(201, 63, 20, 9);
