@@ -120,6 +120,20 @@ void PlayerUnits(Lines& l) {
     }
 }
 
+// Object u's name, cells, what it covers, type and whether it is seen, its lines indented.
+void Whereabouts(Lines& l, int u, const std::string& in) {
+    const ObjectRecord& o = ObjectTable[u];
+    l.push_back("BROD " + N(u));
+    l.push_back(o.name.Str());
+    l.push_back(in + "X " + N(o.X) + "   Y " + N(o.Y));
+    l.push_back(in + "POZADINA " + N(o.covered));
+    l.push_back(in + "X2 " + N(o.X2) + "   Y2 " + N(o.Y2));
+    l.push_back(in + "X3 " + N(o.X3) + "   Y3 " + N(o.Y3));
+    l.push_back(in + "NPOZADINA " + N(o.covered));
+    l.push_back(in + "TIP " + N(o.type));
+    l.push_back(in + "VID " + N(o.seen));
+}
+
 void ComputerUnits(Lines& l) {
     // The computer's slots are 60201 to 60300, their sterns 100 further.
     const int count = std::min<int>(ComputerSlotCount, 100);
@@ -135,15 +149,7 @@ void ComputerUnits(Lines& l) {
     for (int i = 1; i <= count; ++i) {
         const int u = ComputerObjectBase + i;
         const ObjectRecord& o = ObjectTable[u];
-        l.push_back("BROD " + N(u));
-        l.push_back(o.name.Str());
-        l.push_back("  X " + N(o.X) + "   Y " + N(o.Y));
-        l.push_back("  POZADINA " + N(o.covered));
-        l.push_back("  X2 " + N(o.X2) + "   Y2 " + N(o.Y2));
-        l.push_back("  X3 " + N(o.X3) + "   Y3 " + N(o.Y3));
-        l.push_back("  NPOZADINA " + N(o.covered));
-        l.push_back("  TIP " + N(o.type));
-        l.push_back("  VID " + N(o.seen));
+        Whereabouts(l, u, "  ");
         l.push_back("  PALJBA " + N(o.shots));
         l.push_back("  FIRE PO DEF. " + N(UnitType(o.type).shots));
         if (o.type >= 50 && o.type <= 76) l.push_back("  VID2 " + N(ObjectTable[u + SternOffset].seen));
@@ -154,18 +160,7 @@ void ComputerUnits(Lines& l) {
         l.push_back("  STANJE " + N(o.aiState));
         l.push_back(" ");
     }
-    for (int u = 60091; u <= 60099; ++u) {
-        const ObjectRecord& o = ObjectTable[u];
-        l.push_back("BROD " + N(u));
-        l.push_back(o.name.Str());
-        l.push_back("X " + N(o.X) + "   Y " + N(o.Y));
-        l.push_back("POZADINA " + N(o.covered));
-        l.push_back("X2 " + N(o.X2) + "   Y2 " + N(o.Y2));
-        l.push_back("X3 " + N(o.X3) + "   Y3 " + N(o.Y3));
-        l.push_back("NPOZADINA " + N(o.covered));
-        l.push_back("TIP " + N(o.type));
-        l.push_back("VID " + N(o.seen));
-    }
+    for (int u = 60091; u <= 60099; ++u) Whereabouts(l, u, "");
 }
 
 void Fill(platform::ListBox& box, const Lines& lines) {

@@ -42,17 +42,7 @@ const char* const kNationPictures[4] = {
 
 }  // namespace
 
-int ClassBoxOf(int type) {
-    if (type >= 70 && type <= 79) return 1;
-    if (type >= 60 && type <= 69) return 2;
-    if (type >= 50 && type <= 59) return 3;
-    if (type >= 40 && type <= 49) return 4;
-    if (type >= 20 && type <= 30) return 5;
-    if (type >= 10 && type <= 19) return 6;
-    if (type >= 80 && type <= 89) return 7;
-    if ((type >= 1 && type <= 9) || (type >= 90 && type <= 99)) return 8;
-    return 0;
-}
+int ClassBoxOf(int type) { return UnitClassOf(type); }
 
 int ClassBoxSlots(int b) { return kBoxes[b - 1].slots; }
 int ClassBoxPerRow(int b) { return kBoxes[b - 1].perRow; }

@@ -30,8 +30,6 @@ namespace {
 constexpr int kListedSlots = 42;
 constexpr int kLeftColumnSlots = 21;
 
-bool Alive(int i) { return ObjectTable[PlayerObjectBase + i].alive != 0; }
-
 bool Confirmed(const char* question) {
     return platform::MessageBox(question, "Confirm", platform::MessageButtons::YesNo,
                                 platform::MessageIcon::Question) == platform::mrYes;
@@ -104,7 +102,7 @@ void TF95_HQ::DrawOrderOfBattle() {
     headings(0);
     int living = 0;
     for (int i = 1; i <= PlayerSlotCount; ++i)
-        if (Alive(i)) ++living;
+        if (PlayerSlotAlive(i)) ++living;
     if (living >= 22) {
         headings(300);
         c.SetPen({kBlack, 1});
@@ -115,7 +113,7 @@ void TF95_HQ::DrawOrderOfBattle() {
     bool right = false;
     const int last = PlayerSlotCount < kListedSlots ? PlayerSlotCount : kListedSlots;
     for (int i = 1; i <= last; ++i) {
-        if (!Alive(i)) continue;
+        if (!PlayerSlotAlive(i)) continue;
         const ObjectRecord& o = ObjectTable[PlayerObjectBase + i];
         const UnitTypeRecord& t = UnitType(o.type);
         if (i > kLeftColumnSlots && !right) {

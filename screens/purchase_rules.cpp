@@ -103,7 +103,7 @@ std::string UnitsAndPoints(int units, int points) {
 
 int FreeSlot() {
     for (int i = 1; i <= LastPurchaseSlot; ++i)
-        if (!ObjectTable[PlayerObjectBase + i].alive) return i;
+        if (!PlayerSlotAlive(i)) return i;
     return 0;
 }
 

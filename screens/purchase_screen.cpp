@@ -30,8 +30,6 @@ constexpr int kPanelWidth = 205;
 constexpr int kPanelHeight = 145;
 constexpr int kPanelShown = 132;
 
-bool IsPlayersUnit(int i) { return ObjectTable[PlayerObjectBase + i].alive != 0; }
-
 }  // namespace
 
 TF6_KUPI::TF6_KUPI() : layout_(*this, forms::PurchaseScreenLayout()) {
@@ -253,7 +251,7 @@ void TF6_KUPI::BTfinishClick() {
     LbLOVA.SetCaption(std::to_string(PlayerMoney));
     DG1.Invalidate();
     bool any = false;
-    for (int i = 1; i <= 50 && !any; ++i) any = IsPlayersUnit(i);
+    for (int i = 1; i <= 50 && !any; ++i) any = PlayerSlotAlive(i);
     if (!any) {
         hooks::ShowMessage(NothingBoughtText);
         return;

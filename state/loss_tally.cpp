@@ -1,6 +1,7 @@
 #include "state/loss_tally.h"
 
 #include "state/game_state.h"
+#include "state/unit_types.h"
 
 namespace {
 
@@ -42,15 +43,9 @@ TallyCell TallyCellOf(int type) {
 }
 
 int TallyIconRow(int type) {
-    if ((type >= 2 && type <= 9) || (type >= 90 && type <= 99)) return 12;
-    if (type >= 10 && type <= 19) return 9;
-    if (type >= 20 && type <= 30) return 8;
-    if (type >= 40 && type <= 49) return 7;
-    if (type >= 50 && type <= 59) return 5;
-    if (type >= 60 && type <= 69) return 3;
-    if (type >= 70 && type <= 79) return 1;
-    if (type >= 80 && type <= 89) return 10;
-    return 0;
+    // Rows 1, 3 and 5 take the two-cell ships, whose sterns go into the row below.
+    static constexpr int kRowOfClass[] = {0, 1, 3, 5, 7, 8, 9, 10, 12};
+    return kRowOfClass[UnitClassOf(type)];
 }
 
 LossTally TallyLosses(int side) {

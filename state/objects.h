@@ -86,6 +86,9 @@ constexpr bool IsPlayerObject(long long number) {
            (number >= PlayerObjectBase + 101 && number <= PlayerObjectBase + 199);
 }
 
+// Whether the player's slot (1 to 199) holds a living unit.
+inline bool PlayerSlotAlive(int slot) { return ObjectTable[PlayerObjectBase + slot].alive != 0; }
+
 // A number above ComputerObjectBase is the computer's.
 constexpr bool IsComputerNumber(long long number) { return number > ComputerObjectBase; }
 

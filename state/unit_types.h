@@ -55,3 +55,18 @@ inline bool IsTwoCellType(int t) { return t >= 50 && t <= 79; }  // cruisers, ba
 inline bool IsAircraftType(int t) { return t >= 80 && t <= 89; }
 inline bool IsAuxiliaryType(int t) { return t >= 90 && t <= 99; }
 inline bool IsPortArtilleryType(int t) { return t >= 100 && t <= 109; }
+
+// The class the overviews and the loss tally group a type in: 1 carriers, 2 battleships,
+// 3 cruisers, 4 destroyers, 5 frigates, corvettes and boats, 6 submarines, 7 aircraft,
+// 8 transporters and auxiliaries; 0 for port guns and codes of no class.
+inline int UnitClassOf(int t) {
+    if (t >= 70 && t <= 79) return 1;
+    if (t >= 60 && t <= 69) return 2;
+    if (t >= 50 && t <= 59) return 3;
+    if (t >= 40 && t <= 49) return 4;
+    if (t >= 20 && t <= 30) return 5;
+    if (IsSubmarineType(t)) return 6;
+    if (IsAircraftType(t)) return 7;
+    if (IsTransporterType(t) || IsAuxiliaryType(t)) return 8;
+    return 0;
+}

@@ -233,7 +233,7 @@ void DrawUnitStrip() {
         Box(c, kGray, kGray, 0, 592, 595, 598);
         int n = 0;
         for (int i = 1; i <= PlayerSlotCount; ++i) {
-            if (!ObjectTable[PlayerObjectBase + i].alive) continue;
+            if (!PlayerSlotAlive(i)) continue;
             ++n;
             Box(c, kYellow, kNavy, 9 + 12 * (n - 1), 592, 18 + 12 * (n - 1), 598);
         }
