@@ -18,10 +18,10 @@ protected:
         o.threshold3 = static_cast<std::uint8_t>(t3);
         o.turnLimit = static_cast<std::uint8_t>(limit);
     }
-    // Runs a check at a turn from a fresh result; gives (GameOver, MissionResult).
-    static std::pair<int, int> At(int turn, void (*check)()) {
+    // Runs a check at a turn from a result (none by default); gives (GameOver, MissionResult).
+    static std::pair<int, int> At(int turn, void (*check)(), int result = 0) {
         GameTime = static_cast<std::uint16_t>(turn);
-        MissionResult = 0;
+        MissionResult = static_cast<std::uint8_t>(result);
         check();
         return {GameOver, MissionResult};
     }
@@ -41,11 +41,7 @@ TEST_F(MissionEndTest, TakingThePortsIsGradedByTurn) {
     EXPECT_EQ(At(6, CheckMissionEnd), Outcome(1, 2));
     EXPECT_EQ(At(9, CheckMissionEnd), Outcome(1, 1));
     // A turn past every threshold leaves the result as it was.
-    GameTime = 10;
-    MissionResult = 2;
-    CheckMissionEnd();
-    EXPECT_EQ(GameOver, 1);
-    EXPECT_EQ(MissionResult, 2);
+    EXPECT_EQ(At(10, CheckMissionEnd, 2), Outcome(1, 2));
 }
 
 TEST_F(MissionEndTest, DestroyingATypeCountsOnlyTheComputersLossesOfThatType) {
@@ -118,12 +114,8 @@ TEST_F(MissionEndTest, EscortIsGradedByArrivals) {
     EXPECT_EQ(At(11, CheckMissionEnd), Outcome(0, 0));
     EXPECT_EQ(At(12, CheckMissionEnd), Outcome(1, 2));
     // At the end of a turn the result starts from defeat, whatever it was.
-    GameTime = 12;
-    MissionResult = 3;
     MissionObjectives[1].progress = 1;
-    CheckMissionEndOfTurn();
-    EXPECT_EQ(GameOver, 1);
-    EXPECT_EQ(MissionResult, 0);
+    EXPECT_EQ(At(12, CheckMissionEndOfTurn, 3), Outcome(1, 0));
 }
 
 TEST_F(MissionEndTest, NoPlayerUnitLeftIsADefeatUnlessTheObjectiveGrades) {
@@ -143,11 +135,7 @@ TEST_F(MissionEndTest, NoPlayerUnitLeftIsADefeatUnlessTheObjectiveGrades) {
 TEST_F(MissionEndTest, AnAbortedMissionStaysAborted) {
     Objective(ObjectiveTakePorts, 5, 7, 9);
     PlayerUnit(43, 10, 10);
-    GameTime = 2;
-    MissionResult = 100;
-    CheckMissionEnd();
-    EXPECT_EQ(GameOver, 1);
-    EXPECT_EQ(MissionResult, 100);
+    EXPECT_EQ(At(2, CheckMissionEnd, 100), Outcome(1, 100));
 }
 
 TEST_F(MissionEndTest, TransporterHuntHasNoEndRule) {

@@ -20,6 +20,17 @@ struct DifficultyWindowTest : ScreensTest {
     TF130_TEKST& window = F130_TEKST();
     DifficultyWindowTest() { window.SetTag(0); }
 
+    // Presses OK and closes the window it opens; whether that was `next`, shown modally.
+    bool OkOpensModally(platform::Form& next) {
+        bool shown = false;
+        backend.Then([&] {
+            shown = next.Visible() && next.IsModal();
+            next.Close();
+        });
+        window.Button1.Click();
+        return shown;
+    }
+
     // Whether every pixel of `image` that a masked list draws shows on the window at (x, y).
     ::testing::AssertionResult Shows(const platform::Bitmap* image, int x, int y) {
         if (!image) return ::testing::AssertionFailure() << "no such image";
@@ -117,13 +128,7 @@ TEST_F(DifficultyWindowTest, EveryChoiceStartsAtCaptainAndTheBriefingKeepsTheLev
 TEST_F(DifficultyWindowTest, OkLeadsToTheScenarioChoiceOrAfterTheBriefingToTheIntroduction) {
     GameType = 1;
     window.Show();
-    bool listed = false;
-    backend.Then([&] {
-        listed = F04_SIDE().Visible() && F04_SIDE().IsModal();
-        F04_SIDE().Close();
-    });
-    window.Button1.Click();
-    EXPECT_TRUE(listed);
+    EXPECT_TRUE(OkOpensModally(F04_SIDE()));
     EXPECT_FALSE(window.Visible());
     EXPECT_GT(F04_SIDE().dg1.RowCount(), 1);
     EXPECT_EQ(GridNames[0], "Name");
@@ -131,13 +136,7 @@ TEST_F(DifficultyWindowTest, OkLeadsToTheScenarioChoiceOrAfterTheBriefingToTheIn
     window.SetTag(1);
     window.Show();
     SetupDone = 1;  // the introduction's set-up is not the matter here
-    bool introduced = false;
-    backend.Then([&] {
-        introduced = F08_UVOD().Visible() && F08_UVOD().IsModal();
-        F08_UVOD().Close();
-    });
-    window.Button1.Click();
-    EXPECT_TRUE(introduced);
+    EXPECT_TRUE(OkOpensModally(F08_UVOD()));
     EXPECT_FALSE(window.Visible());
     EXPECT_TRUE(window.Memo.Lines().empty()) << "OK clears the briefing";
 }

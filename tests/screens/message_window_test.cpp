@@ -134,22 +134,27 @@ TEST_F(MessageWindowTest, PortsTakenByEitherSide) {
     PortList[4].y = 12;
     PortList[4].kind = 2;
     PortList[0].x = 4;
-    const Shown ours = Show(104);
-    EXPECT_EQ(ours.lines[0], "7. TURN");
-    EXPECT_EQ(ours.lines[1], "You have liberated");
-    EXPECT_EQ(ours.lines[2], "Port 30-12");
-    EXPECT_EQ(ours.colours[0], kBlack);
-    EXPECT_EQ(ours.colours[1], kNavy);
-    EXPECT_NEAR(ours.grey, 220, 3);
-    EXPECT_EQ(ours.flag, kFlags[0]);
-    const Shown theirs = Show(134);
-    EXPECT_EQ(theirs.lines[1], "Enemy has conquered");
-    EXPECT_EQ(theirs.lines[2], "Port 30-12");
-    EXPECT_EQ(theirs.colours[1], kRed);
-    EXPECT_EQ(theirs.colours[2], kRed);
-    EXPECT_NEAR(theirs.grey, 160, 3);
-    EXPECT_EQ(theirs.flag, kFlags[3]);
-    EXPECT_FALSE(theirs.save);
+    // Port 4 taken by the player, then by the computer, whose flag is shown.
+    const struct {
+        int kind;
+        const char* line;
+        platform::Color colour;
+        int grey;
+        int flag;
+    } takers[] = {{104, "You have liberated", kNavy, 220, 0}, {134, "Enemy has conquered", kRed, 160, 3}};
+    for (const auto& t : takers) {
+        SCOPED_TRACE(t.kind);
+        const Shown s = Show(t.kind);
+        EXPECT_EQ(s.lines[0], "7. TURN");
+        EXPECT_EQ(s.lines[1], t.line);
+        EXPECT_EQ(s.lines[2], "Port 30-12");
+        EXPECT_EQ(s.colours[0], kBlack);
+        EXPECT_EQ(s.colours[1], t.colour);
+        EXPECT_EQ(s.colours[2], t.colour);
+        EXPECT_NEAR(s.grey, t.grey, 3);
+        EXPECT_EQ(s.flag, kFlags[t.flag]);
+        EXPECT_FALSE(s.save);
+    }
 }
 
 TEST_F(MessageWindowTest, InformationAndWarnings) {
