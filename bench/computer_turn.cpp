@@ -28,6 +28,7 @@
 #include "state/range_masks.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
+#include "tests/support/test_board.h"
 #include "tests/support/scripted_player.h"
 
 namespace {
@@ -163,8 +164,7 @@ void Unit(std::uint16_t number, int type, int x, int y, int group) {
     ObjectRecord& o = ObjectTable[number];
     o.X = static_cast<std::uint8_t>(x);  // keeps the set-up from deploying it
     CreateUnitObject(number, type, group);
-    PutObjectOnMap(number, x, y, 0, 2);
-    if (IsTwoCellType(type)) PutObjectOnMap(static_cast<std::uint16_t>(number + SternOffset), x, y - 1, 0, 2);
+    StandOnMap(number, x, y, 2);
 }
 
 // A 100 x 100 sea cut into 16 zones of 24 linked to their neighbours; 20 computer groups of
@@ -183,22 +183,14 @@ const std::vector<Snapshot>& SyntheticSea() {
         MapWidth = MapHeight = 100;
         ClearMapLayers();
         ZoneTable.Fill({});
-        for (int z = 1; z <= 4; ++z) {
-            ZoneTable[z].nation = static_cast<std::uint8_t>(z);
-            ZoneTable[z].size = z % 2 == 1 ? 0 : 4;
-            ZoneTable[z].x0 = z % 2 == 1 ? 1 : 95;
-            ZoneTable[z].y0 = z <= 2 ? 40 : 55;
-        }
+        for (int z = 1; z <= 4; ++z)
+            Zone(z, z % 2 == 1 ? 0 : 4, z % 2 == 1 ? 1 : 95, z <= 2 ? 40 : 55).nation = static_cast<std::uint8_t>(z);
         for (int i = 0; i < 16; ++i) {
-            ZoneRecord& zone = ZoneTable[5 + i];
-            zone.size = 24;
-            zone.x0 = static_cast<std::uint8_t>(1 + 25 * (i % 4));
-            zone.y0 = static_cast<std::uint8_t>(1 + 25 * (i / 4));
-            int l = 1;
+            std::vector<int> links;
             for (int j : {i - 4, i + 4, i % 4 > 0 ? i - 1 : -1, i % 4 < 3 ? i + 1 : -1})
-                if (j >= 0 && j < 16) zone.links[l++] = static_cast<std::uint8_t>(5 + j);
+                if (j >= 0 && j < 16) links.push_back(5 + j);
+            Zone(5 + i, 24, 1 + 25 * (i % 4), 1 + 25 * (i / 4), links);
         }
-        ZoneCount = 16;
         const int types[] = {43, 46, 53, 63, 40, 20, 73, 56};
         auto spot = [](const ZoneRecord& z, int& x, int& y) {
             do {

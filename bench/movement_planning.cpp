@@ -11,17 +11,15 @@
 #include "state/placement.h"
 #include "state/range_masks.h"
 #include "state/unit_types.h"
+#include "tests/support/test_board.h"
 
 namespace {
-
-constexpr std::uint16_t kLand = 37000;
 
 void Put(std::uint16_t object, int type, int x, int y) {
     ObjectRecord& o = ObjectTable[object];
     o.X = static_cast<std::uint8_t>(x);
     CreateUnitObject(object, type, 0);
-    PutObjectOnMap(object, x, y, 0, 0);
-    if (IsTwoCellType(type)) PutObjectOnMap(static_cast<std::uint16_t>(object + SternOffset), x - 1, y, 0, 0);
+    StandOnMap(object, x, y, 0);
 }
 
 void OpenSea() {
