@@ -74,6 +74,18 @@ struct SdlBackend::Impl {
     // Alt+Enter: between the whole screen and a window of the game's size.
     void ToggleFullscreen() {
         const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (!full) {
+            // As at the start: without a window manager nobody else gives the window the
+            // desktop's size, and the frame would be drawn for a size the window does not have.
+            SDL_DisplayMode desktop;
+            const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+            if (SDL_GetDesktopDisplayMode(display, &desktop) == 0) {
+                SDL_Rect bounds{0, 0, desktop.w, desktop.h};
+                SDL_GetDisplayBounds(display, &bounds);
+                SDL_SetWindowPosition(window, bounds.x, bounds.y);
+                SDL_SetWindowSize(window, desktop.w, desktop.h);
+            }
+        }
         SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         if (full) {
             SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
