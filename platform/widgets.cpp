@@ -744,7 +744,6 @@ void ListBox::SetTopIndex(int i) {
 void ListBox::Paint(platform::Canvas& c) {
     UpdateScroll();
     FillBack(*this, c);
-    look::Edge(c, {0, 0, Width(), Height()}, false);
     c.SetFont(Font());
     int right = Width() - 2 - (scroll_.Needed() ? kScrollBarWidth : 0);
     int y = 2;
@@ -759,6 +758,8 @@ void ListBox::Paint(platform::Canvas& c) {
         c.SetBrush({Color(), BrushStyle::kClear});
         c.TextOut(4, y, items_[std::size_t(i)]);
     }
+    // After the lines: a line cut by the bottom or a long one does not cover the frame.
+    look::Edge(c, {0, 0, Width(), Height()}, false);
     if (scroll_.Needed()) look::VScrollBar(c, {2, 2, Width() - 2, Height() - 2}, scroll_);
 }
 

@@ -146,6 +146,29 @@ TEST_F(WidgetTest, AListBoxTakesLinesAtTheTopAndSelectsByClickAndKeys) {
     EXPECT_EQ(reports.ItemIndex(), -1);
 }
 
+TEST_F(WidgetTest, AListBoxLineCutByTheBottomOrTooLongLeavesTheFrameWhole) {
+    Form f;
+    f.SetBounds(0, 0, 300, 200);
+    ListBox reports(&f);
+    reports.SetBounds(10, 10, 120, 74);  // 6 whole lines of 11 and a part of the seventh
+    reports.SetItemHeight(11);
+    Font yellow;
+    yellow.name = "Arial";
+    yellow.pixels = 12;
+    yellow.bold = true;
+    yellow.color = colors::kYellow;
+    reports.SetFont(yellow);
+    for (int i = 0; i < 7; ++i) reports.Add("WWWWWWWWWWWWWWWWWWWW");
+    f.Show();
+    App().ProcessMessages();
+    Bitmap shot = HeadlessBackend::Snapshot(f);
+    for (int x = 1; x < reports.Width() - 1; ++x)
+        for (int y : {reports.Height() - 2, reports.Height() - 1})
+            EXPECT_NE(shot.Pixel(reports.Left() + x, reports.Top() + y), colors::kYellow) << x << ", " << y;
+    for (int y = 1; y < reports.Height() - 1; ++y)
+        EXPECT_NE(shot.Pixel(reports.Left() + reports.Width() - 1, reports.Top() + y), colors::kYellow) << y;
+}
+
 TEST_F(WidgetTest, CheckBoxesToggleAndRadioButtonsExcludeEachOther) {
     Form f;
     CheckBox box(&f);
