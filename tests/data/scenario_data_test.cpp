@@ -536,6 +536,10 @@ TEST_F(ScenarioDataTest, TextFilesOfTheGameFolder) {
                 EXPECT_TRUE(a >= 1 && a <= 5 && b >= 1 && b <= (IsTwoCellType(static_cast<int>(c)) ? 4 : 5)) << n << " " << a << " " << b;
             } else {
                 EXPECT_TRUE(n / 10 >= 1 && n / 10 <= 3 && (c == 10 || (c >= 0 && c <= 7))) << n << " " << c;
+                // A strip of 51 pixels stands right of its panel's portrait and ends with the panel,
+                // so the next panel's portrait never covers it.
+                const long long k = n / 10, x = 42 * (6 * k - 5) + a;
+                EXPECT_TRUE(x >= 252 * (k - 1) + 102 && x + 51 <= 252 * k + 3) << n << " " << a;
             }
         } catch (const TextReadError&) {
             break;
