@@ -96,6 +96,10 @@ constexpr bool IsComputerNumber(long long number) { return number > ComputerObje
 constexpr bool IsSternNumber(long long number) {
     return (number >= 60101 && number <= 60199) || (number >= 60301 && number <= 60400);
 }
+// The bow of a two-cell ship's stern; any other number is itself.
+constexpr std::uint16_t BowOf(std::uint16_t number) {
+    return IsSternNumber(number) ? static_cast<std::uint16_t>(number - SternOffset) : number;
+}
 
 // Map values of 60000 and more are object numbers.
 constexpr bool IsObjectValue(long long value) { return value >= 60000; }

@@ -81,12 +81,7 @@ void ForgetHunted(std::uint16_t object) {
 }  // namespace
 
 void FireShot(std::uint16_t attacker, std::uint16_t target) {
-    // A stern stands for its ship.
-    std::uint16_t ship = target;
-    if ((target > PlayerObjectBase + SternOffset && target <= ComputerObjectBase) ||
-        target > ComputerObjectBase + SternOffset) {
-        ship = static_cast<std::uint16_t>(target - SternOffset);
-    }
+    const std::uint16_t ship = BowOf(target);  // a stern stands for its ship
     ObjectRecord& s = ObjectTable[ship];
     ObjectRecord& a = ObjectTable[attacker];
     if (s.alive == 0 || s.X == 0) return;  // nothing left to hit

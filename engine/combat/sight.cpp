@@ -96,12 +96,7 @@ void ScanRadarRange(std::uint16_t observer, int mark) {
 
 void AddContact(std::uint16_t observer, std::uint16_t object) {
     if (!DetectionAllows(ObjectTable[observer].type, ObjectTable[object].type)) return;
-    // A stern is listed as its ship.
-    const bool computer = IsComputerNumber(observer);
-    if ((computer && object > PlayerObjectBase + SternOffset) ||
-        (!computer && object > ComputerObjectBase + SternOffset)) {
-        object = static_cast<std::uint16_t>(object - SternOffset);
-    }
+    object = BowOf(object);  // a stern is listed as its ship
     // The player's slots from 60091 on are fired at by both sides, but never by themselves.
     if (object == observer || ContactList.Contains(object)) return;
     ContactList.Add(object);  // a full list takes no more

@@ -40,7 +40,7 @@ std::string CheckCell(int x, int y) {
             return "object " + std::to_string(v) + " is in the map at " + Cell(x, y) + " but stands at " +
                    Cell(o.X, o.Y);
         }
-        const std::uint16_t bow = IsSternNumber(v) ? static_cast<std::uint16_t>(v - SternOffset) : v;
+        const std::uint16_t bow = BowOf(v);
         if (ObjectTable[bow].alive != 1) {
             return "object " + std::to_string(v) + " on " + Cell(x, y) + " is not alive";
         }

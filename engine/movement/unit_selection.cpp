@@ -24,10 +24,10 @@ bool IsCandidate(std::uint16_t object) {
 // The unit standing on a map cell, a stern counting as its bow; 0 for none.
 std::uint16_t UnitOnCell(int x, int y) {
     if (!OnMap(x, y)) return 0;
-    std::uint16_t v = MapObjectLayer[x][y];
+    const std::uint16_t v = MapObjectLayer[x][y];
     if (!IsObjectValue(v) || !IsPlayerObject(v)) return 0;
-    if (IsSternNumber(v)) v = static_cast<std::uint16_t>(v - SternOffset);
-    return IsCandidate(v) ? v : 0;
+    const std::uint16_t unit = BowOf(v);
+    return IsCandidate(unit) ? unit : 0;
 }
 
 bool InDrawnView(int x, int y) {

@@ -26,11 +26,6 @@ int FirstGroupInZone(int z) {
     return 0;
 }
 
-// The bow of a two-cell ship's stern; any other number is itself.
-std::uint16_t BowOf(std::uint16_t object) {
-    return IsSternNumber(object) ? static_cast<std::uint16_t>(object - SternOffset) : object;
-}
-
 }  // namespace
 
 void CheckPortCapture(std::uint16_t object, int side) {
