@@ -6,6 +6,7 @@
 
 #include "state/checked_array.h"
 #include "state/short_string.h"
+#include "state/unit_types.h"
 
 constexpr std::uint16_t PlayerObjectBase = 60000;
 constexpr std::uint16_t ComputerObjectBase = 60200;
@@ -88,6 +89,12 @@ constexpr bool IsPlayerObject(long long number) {
 
 // Whether the player's slot (1 to 199) holds a living unit.
 inline bool PlayerSlotAlive(int slot) { return ObjectTable[PlayerObjectBase + slot].alive != 0; }
+
+// The stern of a two-cell ship that has a stern slot; 0 for any other object.
+inline std::uint16_t TwoCellStern(std::uint16_t object) {
+    if (!IsTwoCellType(ObjectTable[object].type) || object + SternOffset > LastObject) return 0;
+    return static_cast<std::uint16_t>(object + SternOffset);
+}
 
 // A number above ComputerObjectBase is the computer's.
 constexpr bool IsComputerNumber(long long number) { return number > ComputerObjectBase; }

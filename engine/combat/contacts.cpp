@@ -84,8 +84,7 @@ void RevealContact(std::uint16_t object) {
     NewContactFlag = 1;
     o.seen = 1;
     DrawAndCopy(object);
-    if (IsTwoCellType(o.type) && object + SternOffset <= LastObject) {
-        const std::uint16_t stern = static_cast<std::uint16_t>(object + SternOffset);
+    if (const std::uint16_t stern = TwoCellStern(object)) {
         ObjectTable[stern].seen = 1;
         DrawAndCopy(stern);
         if (IsDiagonalHeading(o.heading)) UpdateDiagonalHull(object, 0);

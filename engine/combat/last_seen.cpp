@@ -59,8 +59,7 @@ void HideEnemyShips() {
         o.seen = 0;
         o.covered = MakeLastSeenMarker(object);
         RedrawHidden(object);
-        if (IsTwoCellType(o.type) && object + SternOffset <= LastObject) {
-            const std::uint16_t stern = static_cast<std::uint16_t>(object + SternOffset);
+        if (const std::uint16_t stern = TwoCellStern(object)) {
             ObjectRecord& s = ObjectTable[stern];
             s.seen = 0;
             if (OnMap(s.X, s.Y)) RedrawHidden(stern);

@@ -142,13 +142,13 @@ void DestroyObject(std::uint16_t object) {
                                        std::to_string(o.Y));
     }
     hooks::DrawUnitCard(object, false);
-    const bool twoCell = IsTwoCellType(o.type) && object + SternOffset <= LastObject;
-    if (twoCell && IsDiagonalHeading(o.heading)) UpdateDiagonalHull(object, 1);
+    const std::uint16_t stern = TwoCellStern(object);
+    if (stern && IsDiagonalHeading(o.heading)) UpdateDiagonalHull(object, 1);
     if (object < ComputerObjectBase) ForgetHunted(object);
 
     TakeOffMap(object);
     if (IsComputerNumber(object) && !IsPortArtilleryType(o.type)) LeaveGroup(o);
-    if (twoCell) TakeOffMap(static_cast<std::uint16_t>(object + SternOffset));
+    if (stern) TakeOffMap(stern);
 
     if (!IsPortArtilleryType(o.type)) AddLoss(o.type, players ? 1 : 2);  // a full list takes no more
     if (players) hooks::DrawUnitStrip();

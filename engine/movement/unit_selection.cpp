@@ -183,8 +183,8 @@ int RepairAmountAt(std::uint16_t object) {
     if (object == 0) return 0;
     const ObjectRecord& o = ObjectTable[object];
     if (o.X == 0) return 0;
-    const bool twoCell = IsTwoCellType(o.type) && object + SternOffset <= LastObject;
-    const ObjectRecord* stern = twoCell ? &ObjectTable[object + SternOffset] : nullptr;
+    const std::uint16_t sternNumber = TwoCellStern(object);
+    const ObjectRecord* stern = sternNumber ? &ObjectTable[sternNumber] : nullptr;
     for (int i = 1; i <= PlayerSlotCount; ++i) {
         const auto aux = static_cast<std::uint16_t>(PlayerObjectBase + i);
         const ObjectRecord& a = ObjectTable[aux];

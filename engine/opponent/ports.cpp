@@ -35,8 +35,7 @@ void CheckPortCapture(std::uint16_t object, int side) {
             CheckMissionEnd();
     };
     check(object);
-    if (IsTwoCellType(ObjectTable[object].type) && object + SternOffset <= LastObject)
-        check(static_cast<std::uint16_t>(object + SternOffset));
+    if (const std::uint16_t stern = TwoCellStern(object)) check(stern);
 }
 
 bool CapturePortAt(std::uint16_t object, int side) {
