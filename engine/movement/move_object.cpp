@@ -19,8 +19,6 @@ namespace {
 // The player's side of the table: slots and sterns below the computer's numbers.
 bool OnPlayerSide(std::uint16_t object) { return !IsComputerNumber(object); }
 
-bool IsDiagonal(int heading) { return heading % 2 == 1; }
-
 int FirstObjectiveType() { return MissionObjectives[1].type; }
 
 // Whether the object makes a sight scan after its move.
@@ -144,7 +142,7 @@ void StepObject(std::uint16_t object, int fx, int fy, int tx, int ty, int headin
     }
     if (frameOff) hooks::DrawMiniMapFrame(ViewX, ViewY);
     const bool twoCellBow = !isStern && IsTwoCellType(o.type);
-    if (twoCellBow && IsDiagonal(o.heading)) UpdateDiagonalHull(object, 1);
+    if (twoCellBow && IsDiagonalHeading(o.heading)) UpdateDiagonalHull(object, 1);
     o.heading = static_cast<std::uint8_t>(heading);
     std::uint16_t& entered = MapObjectLayer[tx][ty];
     const std::uint16_t under = entered;
@@ -159,5 +157,5 @@ void StepObject(std::uint16_t object, int fx, int fy, int tx, int ty, int headin
     }
     if (object < ComputerObjectBase || o.seen == 1) hooks::DrawMiniMapStep(fx, fy, tx, ty);
     if (frameOff) hooks::DrawMiniMapFrame(ViewX, ViewY);
-    if (twoCellBow && IsDiagonal(heading)) UpdateDiagonalHull(object, 0);
+    if (twoCellBow && IsDiagonalHeading(heading)) UpdateDiagonalHull(object, 0);
 }

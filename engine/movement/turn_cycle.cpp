@@ -191,7 +191,7 @@ void RestoreDiagonalHulls() {
         for (int i = 0; i < count; ++i) {
             const auto object = static_cast<std::uint16_t>(first + i);
             const ObjectRecord& o = ObjectTable[object];
-            if (o.alive == 1 && o.X != 0 && IsTwoCellType(o.type) && o.heading % 2 == 1) UpdateDiagonalHull(object, 0);
+            if (o.alive == 1 && o.X != 0 && IsTwoCellType(o.type) && IsDiagonalHeading(o.heading)) UpdateDiagonalHull(object, 0);
         }
     };
     restore(PlayerObjectBase + 1, PlayerSlotCount);

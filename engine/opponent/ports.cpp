@@ -169,7 +169,7 @@ void ConvoyUnitArrives(std::uint16_t object) {
     hooks::DrawUnitCard(object, false);
     ObjectRecord& unit = ObjectTable[object];
     const bool twoCell = IsTwoCellType(unit.type);
-    if (twoCell && unit.heading % 2 == 1) UpdateDiagonalHull(object, 1);
+    if (twoCell && IsDiagonalHeading(unit.heading)) UpdateDiagonalHull(object, 1);
     auto leave = [](std::uint16_t number) {
         ObjectRecord& o = ObjectTable[number];
         if (o.X == 0) return;
