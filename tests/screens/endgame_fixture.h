@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/widgets.h"
+#include "screens/hall_of_fame.h"
 #include "screens/score_tables.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -48,14 +50,10 @@ struct EndgameTest : StateTest {
 
     std::filesystem::path TablePath(int n) { return std::filesystem::path(GameDir) / "BAZE" / ("SK" + std::to_string(n) + ".OBJ"); }
 
-    // The first control under `root` of type T named `name`.
+    // The hall of fame's control of type T named `name` in its layout, or null.
     template <class T>
-    static T* Named(platform::Control& root, const std::string& name) {
-        for (platform::Control* c : root.Children()) {
-            if (auto* t = dynamic_cast<T*>(c); t && t->Name() == name) return t;
-            if (T* t = Named<T>(*c, name)) return t;
-        }
-        return nullptr;
+    static T* Named(const TF88_SKOR& hall, std::string_view name) {
+        return dynamic_cast<T*>(hall.layout.Find(name));
     }
 
     // Table n holding entries of these scores (game type n, nation 1, rank 20) from position 1.
