@@ -84,6 +84,12 @@ protected:
         }
         return true;
     }
+    // The contact list's objects, in order.
+    static std::vector<std::uint16_t> Contacts() {
+        std::vector<std::uint16_t> v;
+        for (int i = 1; i <= ContactList.Count(); ++i) v.push_back(ContactList.slots[i]);
+        return v;
+    }
     int Count(const std::string& call) const {
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }

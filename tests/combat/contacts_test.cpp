@@ -10,12 +10,6 @@ using ContactsTest = CombatTest;
 
 namespace {
 
-std::vector<std::uint16_t> Contacts() {
-    std::vector<std::uint16_t> v;
-    for (int i = 1; i <= ContactList.Count(); ++i) v.push_back(ContactList.slots[i]);
-    return v;
-}
-
 std::vector<std::uint16_t> Hunted() {
     std::vector<std::uint16_t> v;
     for (int s = 1; s <= MaxHunted; ++s) {

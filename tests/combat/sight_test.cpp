@@ -8,12 +8,6 @@ using SightTest = CombatTest;
 
 namespace {
 
-std::vector<std::uint16_t> Contacts() {
-    std::vector<std::uint16_t> v;
-    for (int i = 1; i <= ContactList.Count(); ++i) v.push_back(ContactList.slots[i]);
-    return v;
-}
-
 void EmptyBoard() {
     ObjectTable.Fill(ObjectRecord{});
     for (auto& column : MapObjectLayer) column.Fill(0);
