@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/movement/move_object.h"
 #include "engine/movement/path_search.h"
 #include "engine/movement/move_range.h"
@@ -23,7 +21,6 @@ protected:
         Obj(unit).Y2 = static_cast<std::uint8_t>(y);
         MoveObject(unit);
     }
-    int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
     // The aircraft comes home onto the unit's cell, as at the end of a player phase.
     void LandOn(std::uint16_t plane, std::uint16_t unit) {
         ObjectRecord& p = Obj(plane);

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +72,7 @@ protected:
     // Every call the engine made through the hooks, one line each; Delay moves the clock on.
     std::vector<std::string> calls;
     std::vector<int> delays;
+    int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 
     void RecordHooks() {
         GameHooks& h = Hooks();

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/movement/move_range.h"
 #include "engine/movement/turn_cycle.h"
 #include "engine/movement/unit_selection.h"
@@ -98,8 +96,8 @@ TEST_F(TurnTest, MissionEndingAtTheEndOfTheTurnStartsNoNewTurn) {
     EndPlayerPhase();
     EXPECT_EQ(GameOver, 1);
     EXPECT_EQ(GameTime, 3);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "end screen"), 1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "message 1"), 0);
+    EXPECT_EQ(Count("end screen"), 1);
+    EXPECT_EQ(Count("message 1"), 0);
     EXPECT_EQ(Obj(Player(1)).acted, 1);
 }
 
