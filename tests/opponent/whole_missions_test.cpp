@@ -28,6 +28,7 @@
 #include "state/unit_types.h"
 #include "tests/state/state_fixture.h"
 #include "tests/support/objectives.h"
+#include "tests/support/scenario_file.h"
 #include "tests/support/scripted_player.h"
 
 namespace {
@@ -95,12 +96,7 @@ protected:
         records[1].artilleryKinds = 1;
         records[2].objectives[0].unitType = 3;
         records[2].objectives[0].port = 3;
-        std::string bytes;
-        for (const ScenarioRecord& r : records) {
-            const auto b = EncodeScenarioRecord(r);
-            bytes.append(b.begin(), b.end());
-        }
-        WriteGameFile("BAZE/SCEN/SCENARIO.FLS", bytes);
+        WriteGameFile("BAZE/SCEN/SCENARIO.FLS", ScenarioFileBytes(records));
     }
 
     // A force list: groups of (type A, count A, type B, count B), the rest zero.

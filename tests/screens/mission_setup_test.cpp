@@ -9,6 +9,7 @@
 #include "state/text_reader.h"
 #include "tests/screens/setup_fixture.h"
 #include "tests/support/objectives.h"
+#include "tests/support/scenario_file.h"
 
 namespace {
 
@@ -130,12 +131,7 @@ protected:
     }
 
     void WriteScenarios(const std::vector<ScenarioRecord>& records) {
-        std::string bytes;
-        for (const ScenarioRecord& r : records) {
-            const auto b = EncodeScenarioRecord(r);
-            bytes.append(b.begin(), b.end());
-        }
-        WriteGameFile(ScenarioFilePath, bytes);
+        WriteGameFile(ScenarioFilePath, ScenarioFileBytes(records));
     }
 
     ScenarioRecord scenario_;

@@ -8,6 +8,7 @@
 #include "state/map_layers.h"
 #include "state/scenario.h"
 #include "tests/screens/screens_fixture.h"
+#include "tests/support/scenario_file.h"
 #include "view/sprite_sheets.h"
 
 namespace {
@@ -167,8 +168,7 @@ TEST_F(ScenarioChoiceTest, TheTurnsShownAreTheTurnLimitOrTheVictoryThreshold) {
         r.objectives[0].threshold3 = 9;
         r.objectives[0].turnLimit = 20;
         r.objectives[1].type = 5;
-        const std::vector<std::uint8_t> bytes = EncodeScenarioRecord(r);
-        WriteGameFile("BAZE/SCEN/SCENARIO.FLS", std::string(bytes.begin(), bytes.end()));
+        WriteGameFile("BAZE/SCEN/SCENARIO.FLS", ScenarioFileBytes({r}));
         window.ShowScenarioLabels(1);
         EXPECT_EQ(window.lbVREME.Caption(), c.turns) << c.type;
         EXPECT_EQ(window.lbOBJ2.Caption(), "");

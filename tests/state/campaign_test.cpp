@@ -6,18 +6,14 @@
 #include "state/map_file.h"
 #include "state/record_io.h"
 #include "state/scenario.h"
+#include "tests/support/scenario_file.h"
 
 namespace {
 
 struct CampaignTest : StateTest {
     // A scenario file of the given records.
     void WriteScenarios(const std::vector<ScenarioRecord>& records) {
-        std::string bytes;
-        for (const ScenarioRecord& r : records) {
-            const std::vector<std::uint8_t> b = EncodeScenarioRecord(r);
-            bytes.append(b.begin(), b.end());
-        }
-        WriteGameFile("BAZE/SCEN/SCENARIO.FLS", bytes);
+        WriteGameFile("BAZE/SCEN/SCENARIO.FLS", ScenarioFileBytes(records));
     }
     static ScenarioRecord Campaign(int code, std::vector<int> missions) {
         ScenarioRecord r;
