@@ -60,6 +60,13 @@ std::uint16_t& TerrainWord(int x, int y) {
 
 std::uint16_t TerrainValue(int x, int y) { return TerrainWord(x, y); }
 
+void SetTerrainValue(int x, int y, std::uint16_t value) {
+    TerrainWord(x, y) = value;
+    const std::uint16_t top = MapObjectLayer[x][y];
+    if (InObjectTable(top)) hooks::DrawObject(top);
+    else hooks::DrawCell(value, x, y);
+}
+
 void LeaveCell(std::uint16_t object, int x, int y) {
     const std::uint16_t covered = ObjectTable[object].covered;
     std::uint16_t& top = MapObjectLayer[x][y];
@@ -138,9 +145,7 @@ void UpdateDiagonalHull(std::uint16_t object, int clear) {
         const int x = ship.X + cell.dx;
         const int y = ship.Y + cell.dy;
         // The terrain lies under the whole stack; the top object is the one drawn.
-        const std::uint16_t standing = IsObjectValue(MapObjectLayer[x][y]) ? MapObjectLayer[x][y] : 0;
-        std::uint16_t& terrain = TerrainWord(x, y);
-        int value = terrain;
+        int value = TerrainValue(x, y);
         int count = value % 10;
         const CornerPiecesRecord& slots = DecodeOverlay(x, y);
         int codes[3] = {0, slots[1].code, slots[2].code};
@@ -172,12 +177,7 @@ void UpdateDiagonalHull(std::uint16_t object, int clear) {
         }
         MapOverlayLayer[x][y] = static_cast<std::uint16_t>(codes[1] * 100 + codes[2]);
         value = value - value % 10 + count;
-        terrain = static_cast<std::uint16_t>(value);
-        if (standing) {
-            hooks::DrawObject(standing);
-        } else {
-            hooks::DrawCell(static_cast<std::uint16_t>(value), x, y);
-        }
+        SetTerrainValue(x, y, static_cast<std::uint16_t>(value));
         hooks::CopyCellToView(x, y);
     }
 }

@@ -64,6 +64,9 @@ CornerPiecesRecord DecodeOverlayWord(std::uint16_t word);
 std::uint16_t& TerrainWord(int x, int y);
 // The terrain value of a cell: its map value, or what the object (or stack) on it covers.
 std::uint16_t TerrainValue(int x, int y);
+// Stores a cell's new terrain value into its TerrainWord and redraws what the cell shows: the
+// top object with DrawObject, else the value with DrawCell. The caller copies it to the view.
+void SetTerrainValue(int x, int y, std::uint16_t value);
 
 // Takes `object` out of cell (x, y): what it covers goes back into the map, the cell is
 // redrawn (the object below with DrawObject, else the terrain with DrawCell) and copied to the

@@ -21,18 +21,6 @@ int NewMark(int m, bool land, int observerType) {
     return m == 0 ? 1 : m;
 }
 
-// Stores a cell's new terrain value: into the object (or stack) standing there, which is then
-// redrawn, or into the map, drawn as a cell.
-void StoreCellValue(int column, int row, std::uint16_t value, std::uint16_t newValue) {
-    if (InObjectTable(value)) {
-        TerrainWord(column, row) = newValue;
-        hooks::DrawObject(value);
-    } else {
-        MapObjectLayer[column][row] = newValue;
-        hooks::DrawCell(newValue, column, row);
-    }
-}
-
 // The terrain value under a map value at (column, row).
 std::uint16_t TerrainUnder(int column, int row, std::uint16_t value) {
     return InObjectTable(value) ? TerrainWord(column, row) : value;
@@ -105,12 +93,12 @@ void AddContact(std::uint16_t observer, std::uint16_t object) {
 void MarkRadarCell(int column, int row, std::uint16_t value, std::uint16_t observer) {
     const CellInfoRecord c = DecodeCellValue(TerrainUnder(column, row, value));
     const int m = NewMark(c.radarMark, c.land != 0, ObjectTable[observer].type);
-    StoreCellValue(column, row, value, static_cast<std::uint16_t>(c.piece * 100 + m * 10 + c.cornerCount));
+    SetTerrainValue(column, row, static_cast<std::uint16_t>(c.piece * 100 + m * 10 + c.cornerCount));
 }
 
 void ClearRadarCell(int column, int row, std::uint16_t value, std::uint16_t /*observer*/) {
     const CellInfoRecord c = DecodeCellValue(TerrainUnder(column, row, value));
-    StoreCellValue(column, row, value, static_cast<std::uint16_t>(c.piece * 100 + c.cornerCount));
+    SetTerrainValue(column, row, static_cast<std::uint16_t>(c.piece * 100 + c.cornerCount));
 }
 
 bool CanFireAt(std::uint16_t attacker, std::uint16_t target) {

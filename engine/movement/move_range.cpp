@@ -93,13 +93,7 @@ struct Flood {
         }
         const auto dotted = static_cast<std::uint16_t>(info.piece * 100 + (info.radarMark + 5) * 10 +
                                                        info.cornerCount);
-        if (IsObjectValue(v)) {
-            TerrainWord(x, y) = dotted;
-            hooks::DrawObject(v);
-        } else {
-            MapObjectLayer[x][y] = dotted;
-            hooks::DrawCell(dotted, x, y);
-        }
+        SetTerrainValue(x, y, dotted);
         hooks::CopyCellToView(x, y);
     }
 };
