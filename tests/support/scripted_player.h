@@ -219,7 +219,7 @@ public:
         for (int i = 1; i <= ContactList.Count(); ++i) {
             const std::uint16_t contact = ContactList.slots[i];
             for (int half = 0; half < 2; ++half) {
-                if (half == 1 && (!IsTwoCellType(ObjectTable[contact].type) || contact + SternOffset > LastObject)) break;
+                if (half == 1 && TwoCellStern(contact) == 0) break;
                 const auto c = static_cast<std::uint16_t>(contact + half * SternOffset);
                 const ObjectRecord& o = ObjectTable[c];
                 if (o.X == 0 || o.seen != 1 || !CanFireAt(firer, c)) continue;
@@ -297,8 +297,7 @@ public:
         if (o.type == ObjectiveHoldPorts) {
             Cell lost;
             for (int p = 1; p <= PortCount(); ++p)
-                if (PortList[p].kind == 1 && PortList[p].initialOwner == 1 && PortList[p].owner == 2 &&
-                    (lost.x == 0 || Distance(here, PortCell(p)) < Distance(here, lost)))
+                if (LostMajorPort(p) && (lost.x == 0 || Distance(here, PortCell(p)) < Distance(here, lost)))
                     lost = PortCell(p);
             if (lost.x != 0 && TakesPorts(u.type)) return lost;
             const Cell enemy = NearestEnemy(here, 0, u.type);
@@ -701,8 +700,8 @@ private:
             const ObjectRecord& e = ObjectTable[n];
             if (s.turn != GameTime || !e.seen || !DetectionAllows(u.type, e.type)) continue;
             std::vector<Cell> cells = FiringCells(u.rangeClass, flies, e.X, e.Y);
-            if (IsTwoCellType(e.type) && n + SternOffset <= LastObject) {
-                const ObjectRecord& st = ObjectTable[n + SternOffset];
+            if (const std::uint16_t stern = TwoCellStern(n)) {
+                const ObjectRecord& st = ObjectTable[stern];
                 const auto more = FiringCells(u.rangeClass, flies, st.X, st.Y);
                 cells.insert(cells.end(), more.begin(), more.end());
             }
@@ -849,6 +848,10 @@ private:
         return ports;
     }
     static Cell PortCell(int p) { return {PortList[p].x, PortList[p].y}; }
+    // A major port of the player's that the computer holds now.
+    static bool LostMajorPort(int p) {
+        return PortList[p].kind == 1 && PortList[p].initialOwner == 1 && PortList[p].owner == 2;
+    }
     static bool TakesPorts(int type) { return type >= 20 && type <= 79; }
     static Cell NearestPort(Cell from, int owner, int kind) {
         Cell best;
@@ -916,7 +919,7 @@ private:
         }
         if (o.type == ObjectiveHoldPorts && TakesPorts(u.type)) {
             for (int p = 1; p <= PortCount(); ++p)
-                if (PortList[p].kind == 1 && PortList[p].initialOwner == 1 && PortList[p].owner == 2)
+                if (LostMajorPort(p))
                     for (const Cell& c : dots)
                         if (c == PortCell(p)) return c;
         }
