@@ -14,8 +14,6 @@ namespace {
 
 int MemberCount() { return std::min<int>(GroupList[0], 49); }
 
-bool IsMember(std::uint16_t v) { return v >= FirstObject && v <= LastObject; }
-
 platform::Canvas& OrderPen() {
     platform::Canvas& c = MapViewCanvas();
     c.GetPen() = {platform::colors::kRed, 1, platform::PenMode::kNotXor};
@@ -29,7 +27,7 @@ void DrawOrders(int tx, int ty) {
     c.Rectangle((tx - 3 - ViewX) * CellSize - CellSize, (ty - 3 - ViewY) * CellSize - CellSize,
                 (tx + 3 - ViewX) * CellSize, (ty + 3 - ViewY) * CellSize);
     for (int i = 1; i <= MemberCount(); ++i)
-        if (IsMember(GroupList[i])) DrawOrderLine(GroupList[i]);
+        if (InObjectTable(GroupList[i])) DrawOrderLine(GroupList[i]);
 }
 
 }  // namespace
@@ -63,7 +61,7 @@ void OrderGroupMove(int tx, int ty) {
     const std::uint32_t serial = MissionSerial;
     int minX = 250, maxX = 0, minY = 250, maxY = 0;
     for (int i = 1; i <= MemberCount(); ++i) {
-        if (!IsMember(GroupList[i])) continue;
+        if (!InObjectTable(GroupList[i])) continue;
         const ObjectRecord& o = ObjectTable[GroupList[i]];
         minX = std::min<int>(minX, o.X);
         maxX = std::max<int>(maxX, o.X);
@@ -73,7 +71,7 @@ void OrderGroupMove(int tx, int ty) {
     const int cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
     SortGroupByDistance(tx, ty);
     for (int i = 1; i <= MemberCount(); ++i) {
-        if (!IsMember(GroupList[i])) continue;
+        if (!InObjectTable(GroupList[i])) continue;
         ObjectRecord& o = ObjectTable[GroupList[i]];
         int dx = o.X - cx, dy = o.Y - cy;
         if (tx + dx < 1 || tx + dx > MapWidth) dx = 0;
@@ -90,7 +88,7 @@ void OrderGroupMove(int tx, int ty) {
 
     for (int i = 1; i <= MemberCount(); ++i) {
         const std::uint16_t member = GroupList[i];
-        if (!IsMember(member) || !ObjectTable[member].alive) continue;
+        if (!InObjectTable(member) || !ObjectTable[member].alive) continue;
         NewContactFlag = 0;
         GroupMode = 2;
         MarkedObject = member;

@@ -49,7 +49,7 @@ void Redraw(std::uint16_t object) {
 void DissolveGroup() {
     for (int i = 1; i <= GroupList[0] && i <= 49; ++i) {
         const std::uint16_t member = GroupList[i];
-        if (member < FirstObject || member > LastObject) continue;
+        if (!InObjectTable(member)) continue;
         ObjectTable[member].selected = 0;
         Redraw(member);
     }
@@ -99,8 +99,7 @@ void TForm1::EKRMouseDown(platform::MouseButton button, platform::ShiftState, in
     DecodeCell(column, row);
     const std::uint16_t v = MapObjectLayer[column][row];
     const bool hidden = v > ComputerObjectBase && v <= LastObject && ObjectTable[v].seen == 0;
-    if (CellInfo.dot != 0 && (v < ComputerObjectBase || hidden) && MarkedObject >= FirstObject &&
-        MarkedObject <= LastObject) {
+    if (CellInfo.dot != 0 && (v < ComputerObjectBase || hidden) && InObjectTable(MarkedObject)) {
         ObjectRecord& o = ObjectTable[MarkedObject];
         o.X2 = static_cast<std::uint8_t>(column);
         o.Y2 = static_cast<std::uint8_t>(row);
@@ -191,9 +190,7 @@ void TForm1::EKRMouseUp(platform::MouseButton, platform::ShiftState, int x, int 
 
 void TForm1::btSTANDClick() {
     PlayEffect(253);
-    if (AirDeployPending != 0 || MarkedObject < FirstObject || MarkedObject > LastObject || GameMode != 1 ||
-        GroupMode == 1)
-        return;
+    if (AirDeployPending != 0 || !InObjectTable(MarkedObject) || GameMode != 1 || GroupMode == 1) return;
     ObjectRecord& o = ObjectTable[MarkedObject];
     if (!o.alive || o.acted) return;
     // The unit stays where it is, counts as acted and makes its scan.
@@ -203,7 +200,7 @@ void TForm1::btSTANDClick() {
 }
 
 void TForm1::BtREPAIRClick() {
-    if (GroupMode == 1 || MarkedObject < FirstObject || MarkedObject > LastObject) return;
+    if (GroupMode == 1 || !InObjectTable(MarkedObject)) return;
     const std::uint16_t unit = MarkedObject;
     ObjectRecord& o = ObjectTable[unit];
     const UnitTypeRecord& type = UnitType(o.type);

@@ -168,7 +168,7 @@ void ComposeCard(std::uint16_t object) {
 void DrawUnitCard(std::uint16_t object, bool show) {
     TForm1& form = Form1();
     if (form.CardBitmapsCreated == 0) return;
-    if (object != 0 && (object < FirstObject || object > LastObject)) return;
+    if (object != 0 && !InObjectTable(object)) return;
     form.ISPIS.SetSize(205, 290);
     const bool enemy = object > ComputerObjectBase;
     Canvas& card = form.CardBitmap.GetCanvas();
@@ -202,7 +202,7 @@ void DrawGroupList() {
     const int count = GroupList[0] < 10 ? GroupList[0] : 10;
     for (int i = 1; i <= count; ++i) {
         const std::uint16_t member = GroupList[i];
-        if (member < FirstObject || member > LastObject) continue;
+        if (!InObjectTable(member)) continue;
         const ObjectRecord& o = ObjectTable[member];
         const UnitTypeRecord& t = UnitType(o.type);
         const int y = 6 + 25 * (i - 1);
@@ -249,7 +249,7 @@ void DrawUnitStrip() {
 
 void DrawReportStatRow(std::uint16_t object, int row) {
     TForm1& form = Form1();
-    if (object < FirstObject || object > LastObject || row < 1 || row > 4) return;
+    if (!InObjectTable(object) || row < 1 || row > 4) return;
     const ObjectRecord& o = ObjectTable[object];
     const int y = 60 + 15 * row + (object > ComputerObjectBase ? kEnemyCardTop : 0);
     const Color side = SideColour(object);
