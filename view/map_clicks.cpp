@@ -73,7 +73,7 @@ void TForm1::EKRMouseDown(platform::MouseButton button, platform::ShiftState, in
         if (AirDeployPending != 0) return;
         if (v >= FirstObject && v <= PlayerObjectBase + 199) {
             // The stern's cell selects the ship.
-            const std::uint16_t unit = v > PlayerObjectBase + 100 ? v - SternOffset : v;
+            const std::uint16_t unit = BowOf(v);
             if (GroupList[0] > 0)
                 DissolveGroup();
             else
@@ -125,7 +125,7 @@ void TForm1::EKRMouseMove(platform::ShiftState, int x, int y) {
     if (AirDeployPending == 0) {
         const std::uint16_t v = MapObjectLayer[column][row];
         if (v > ComputerObjectBase && v <= LastObject && ObjectTable[v].seen == 1) {
-            const std::uint16_t hovered = v > ComputerObjectBase + 100 ? v - SternOffset : v;
+            const std::uint16_t hovered = BowOf(v);
             if (hovered != HoverObject) {
                 HoverObject = hovered;
                 DrawUnitCard(hovered, true);
