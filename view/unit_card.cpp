@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/image_files.h"
 #include "state/game_state.h"
 #include "state/objects.h"
 #include "state/range_masks.h"
@@ -189,16 +188,9 @@ void DrawUnitCard(std::uint16_t object, bool show) {
 
 void DrawGroupList() {
     TForm1& form = Form1();
-    const platform::Bitmap back = [&] {
-        try {
-            return platform::LoadPicture(GamePath("BMP\\MENI\\maska.BMP"));
-        } catch (const platform::FileError& e) {
-            form.ReportMissingPicture(e);
-            return platform::Bitmap(205, 285, kBlack);
-        }
-    }();
     Canvas& c = form.CardCanvas();
-    c.Draw(0, 0, back);
+    // The own card's back, read when the window was first activated.
+    c.Draw(0, 0, form.OwnCardBack);
     const int count = GroupList[0] < 10 ? GroupList[0] : 10;
     for (int i = 1; i <= count; ++i) {
         const std::uint16_t member = GroupList[i];
