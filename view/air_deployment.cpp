@@ -46,7 +46,6 @@ int ShownPage() {
 }
 
 int RowTop(int row) { return ((row - 1) % kRowsShown) * kRowPitch; }
-bool RowShown(int row) { return row >= 1 && (row - 1) / kRowsShown == ShownPage(); }
 
 // The list's own face (bold) in the name, size and colour of its rows.
 platform::Font ListFont() {
@@ -74,6 +73,24 @@ void DrawSelectedLine(std::uint16_t aircraft) {
     c.SetFont(ListFont());
     c.GetBrush().style = platform::BrushStyle::kClear;
     c.TextOut(2, kSelectedLine, "SELECTED: " + Entry(ObjectTable[aircraft]));
+}
+
+// The row of a waiting aircraft, when it is on page `page` of the list.
+void DrawRow(std::uint16_t aircraft, int page) {
+    const ObjectRecord& o = ObjectTable[aircraft];
+    const int row = o.Y2;
+    if (row < 1 || (row - 1) / kRowsShown != page) return;
+    platform::Canvas& c = Form1().PBAVION.Canvas();
+    const int top = RowTop(row);
+    Bar(c, kSilver, 2, top, 217, top + kRowHeight);
+    c.SetFont(ListFont());
+    c.GetBrush().style = platform::BrushStyle::kClear;
+    c.TextOut(47, top + 1, Entry(o));
+    platform::Canvas& cell = CellBitmap.GetCanvas();
+    cell.GetBrush() = {kBlue, platform::BrushStyle::kSolid};
+    cell.FillRect(CellBitmap.Bounds());
+    UnitIconList.Draw(cell, 0, 0, o.iconRow * 8 + 6);
+    c.StretchDraw({2, top, 2 + kRowHeight, top + kRowHeight}, CellBitmap);
 }
 
 // When no free land is left near a port of the player's, the aircraft still waiting can never
@@ -134,29 +151,19 @@ void ShowDeploymentPanel() {
             o.classGroup = 1;
         }
     }
+    // The page is the same for every row of this drawing.
+    const int page = ShownPage();
     for (int i = 1; i <= 100; ++i)
-        if (Waiting(ObjectTable[Slot(i)])) DrawDeploymentRow(Slot(i), true);
+        if (Waiting(ObjectTable[Slot(i)])) DrawRow(Slot(i), page);
 }
 
 void DrawDeploymentRow(std::uint16_t aircraft, bool show) {
-    TForm1& form = Form1();
-    platform::Canvas& c = form.PBAVION.Canvas();
-    const int row = ObjectTable[aircraft].Y2;
     if (show) {
-        if (!RowShown(row)) return;
-        const ObjectRecord& o = ObjectTable[aircraft];
-        const int top = RowTop(row);
-        Bar(c, kSilver, 2, top, 217, top + kRowHeight);
-        c.SetFont(ListFont());
-        c.GetBrush().style = platform::BrushStyle::kClear;
-        c.TextOut(47, top + 1, Entry(o));
-        platform::Canvas& cell = CellBitmap.GetCanvas();
-        cell.GetBrush() = {kBlue, platform::BrushStyle::kSolid};
-        cell.FillRect(CellBitmap.Bounds());
-        UnitIconList.Draw(cell, 0, 0, o.iconRow * 8 + 6);
-        c.StretchDraw({2, top, 2 + kRowHeight, top + kRowHeight}, CellBitmap);
+        DrawRow(aircraft, ShownPage());
         return;
     }
+    platform::Canvas& c = Form1().PBAVION.Canvas();
+    const int row = ObjectTable[aircraft].Y2;
     // Only a row shown can have been picked.
     if (row >= 1) Bar(c, kGray, 2, RowTop(row), 207, RowTop(row) + kRowHeight);
     if (AirDeployObject != 0) ObjectTable[AirDeployObject].Y2 = 0;
