@@ -11,7 +11,6 @@
 #include "state/unit_types.h"
 #include "view/map_views.h"
 #include "view/mini_map.h"
-#include "view/object_drawing.h"
 #include "view/play_window.h"
 #include "view/sprite_sheets.h"
 
@@ -207,8 +206,7 @@ void PlaceAircraft(int x, int y) {
     o.covered = MapObjectLayer[x][y];
     MapObjectLayer[x][y] = aircraft;
     DrawMiniMapStep(x, y, x, y);
-    DrawObject(aircraft);
-    CopyCellToMapView(x, y);
+    RedrawObject(aircraft);
     DrawDeploymentRow(aircraft, false);
 }
 

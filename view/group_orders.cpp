@@ -8,7 +8,6 @@
 #include "state/objects.h"
 #include "state/hooks.h"
 #include "view/map_views.h"
-#include "view/object_drawing.h"
 
 namespace {
 
@@ -79,8 +78,7 @@ void OrderGroupMove(int tx, int ty) {
         o.X2 = static_cast<std::uint8_t>(tx + dx);
         o.Y2 = static_cast<std::uint8_t>(ty + dy);
         o.selected = 0;
-        DrawObject(GroupList[i]);
-        CopyCellToMapView(o.X, o.Y);
+        RedrawObject(GroupList[i]);
     }
     DrawOrders(tx, ty);
     hooks::Delay(800);

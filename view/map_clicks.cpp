@@ -14,7 +14,6 @@
 #include "view/air_deployment.h"
 #include "view/group_orders.h"
 #include "view/map_views.h"
-#include "view/object_drawing.h"
 #include "view/play_window.h"
 #include "view/sound_effects.h"
 #include "view/unit_card.h"
@@ -39,19 +38,13 @@ int ShownCellSize() {
     return CurrentStrategicScale().cellPixels;
 }
 
-void Redraw(std::uint16_t object) {
-    const ObjectRecord& o = ObjectTable[object];
-    DrawObject(object);
-    CopyCellToMapView(o.X, o.Y);
-}
-
 // Clears the selection marks of a selected group and empties it.
 void DissolveGroup() {
     for (int i = 1; i <= GroupList[0] && i <= 49; ++i) {
         const std::uint16_t member = GroupList[i];
         if (!InObjectTable(member)) continue;
         ObjectTable[member].selected = 0;
-        Redraw(member);
+        RedrawObject(member);
     }
     GroupList.Fill(0);
     GroupMode = 0;
@@ -170,7 +163,7 @@ void TForm1::EKRMouseUp(platform::MouseButton, platform::ShiftState, int x, int 
             GroupList[++count] = v;
             o.selected = 1;
             GroupMode = 1;
-            Redraw(v);
+            RedrawObject(v);
         }
     if (count > 0) {
         GroupList[0] = static_cast<std::uint16_t>(count);
@@ -183,7 +176,7 @@ void TForm1::EKRMouseUp(platform::MouseButton, platform::ShiftState, int x, int 
         ObjectRecord& o = ObjectTable[object];
         if (!o.alive || o.selected == 0) continue;
         o.selected = 0;
-        Redraw(object);
+        RedrawObject(object);
     }
     SelectNextUnit();
 }

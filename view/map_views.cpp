@@ -87,6 +87,11 @@ void CopyCellToMapView(int x, int y) {
     MapViewCanvas().Draw((x - ViewX - 1) * CellSize, (y - ViewY - 1) * CellSize, CellBitmap);
 }
 
+void RedrawObject(std::uint16_t object) {
+    DrawObject(object);
+    CopyCellToMapView(ObjectTable[object].X, ObjectTable[object].Y);
+}
+
 void InstallMapDrawingHooks() {
     GameHooks& hooks = Hooks();
     hooks.drawCell = DrawCell;

@@ -26,6 +26,9 @@ StrategicScale CurrentStrategicScale();
 // Copies CellBitmap to the place of map cell (x, y) while the tactical view is shown.
 void CopyCellToMapView(int x, int y);
 
+// Composes an object's cell (DrawObject) and copies it to its place in the tactical view.
+void RedrawObject(std::uint16_t object);
+
 // Hands DrawCell, DrawObject and CopyCellToMapView to the game state's drawing hooks.
 void InstallMapDrawingHooks();
 

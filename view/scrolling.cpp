@@ -8,7 +8,6 @@
 #include "state/unit_types.h"
 #include "view/map_views.h"
 #include "view/mini_map.h"
-#include "view/object_drawing.h"
 #include "view/play_window.h"
 #include "view/sound_effects.h"
 #include "view/sprite_sheets.h"
@@ -185,7 +184,6 @@ void TForm1::TblinkTimer() {
     if (!o.alive) return;
     BlinkPhase = BlinkPhase == 0 ? 1 : 0;
     if (BlinkPhase == 1) o.selected = 0;
-    DrawObject(MarkedObject);
-    CopyCellToMapView(o.X, o.Y);
+    RedrawObject(MarkedObject);
     o.selected = 1;
 }
