@@ -38,6 +38,13 @@ int ShownCellSize() {
     return CurrentStrategicScale().cellPixels;
 }
 
+// The outline of the box selection from `from` to `to`, not-xor: drawn twice it is gone.
+void DrawBand(platform::Canvas& c, platform::Point from, platform::Point to) {
+    c.GetPen().mode = platform::PenMode::kNotXor;
+    c.GetBrush().style = platform::BrushStyle::kClear;
+    c.Rectangle(platform::Rect{from.x, from.y, to.x, to.y}.Normalized());
+}
+
 // Clears the selection marks of a selected group and empties it.
 void DissolveGroup() {
     for (int i = 1; i <= GroupList[0] && i <= 49; ++i) {
@@ -109,11 +116,9 @@ void TForm1::EKRMouseMove(platform::ShiftState, int x, int y) {
     const int column = CellUnder(ViewX, x, s), row = CellUnder(ViewY, y, s);
     if (RubberBand != 0) {
         platform::Canvas& c = EKR.Canvas();
-        c.GetPen().mode = platform::PenMode::kNotXor;
-        c.GetBrush().style = platform::BrushStyle::kClear;
-        c.Rectangle(platform::Rect{RubberBandStart.x, RubberBandStart.y, RubberBandEnd.x, RubberBandEnd.y}.Normalized());
-        c.Rectangle(platform::Rect{RubberBandStart.x, RubberBandStart.y, x, y}.Normalized());
+        DrawBand(c, RubberBandStart, RubberBandEnd);
         RubberBandEnd = {x, y};
+        DrawBand(c, RubberBandStart, RubberBandEnd);
     }
     if (AirDeployPending == 0) {
         const std::uint16_t v = MapObjectLayer[column][row];
@@ -139,10 +144,7 @@ void TForm1::EKRMouseUp(platform::MouseButton, platform::ShiftState, int x, int 
     x = Inside(x);
     y = Inside(y);
     RubberBand = 0;
-    platform::Canvas& c = EKR.Canvas();
-    c.GetPen().mode = platform::PenMode::kNotXor;
-    c.GetBrush().style = platform::BrushStyle::kClear;
-    c.Rectangle(platform::Rect{RubberBandStart.x, RubberBandStart.y, RubberBandEnd.x, RubberBandEnd.y}.Normalized());
+    DrawBand(EKR.Canvas(), RubberBandStart, RubberBandEnd);
 
     auto cell = [](int origin, int v) { return CellUnder(origin, v, CellSize); };
     int left = cell(ViewX, RubberBandStart.x), right = cell(ViewX, x);
