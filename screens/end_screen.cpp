@@ -6,11 +6,11 @@
 
 #include "forms/end_screen_layout.h"
 #include "platform/dialogs.h"
-#include "platform/image_files.h"
 #include "platform/widgets.h"
 #include "screens/hall_of_fame.h"
 #include "screens/mission_setup.h"
 #include "screens/score_tables.h"
+#include "screens/screen_drawing.h"
 #include "state/campaign.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -25,8 +25,6 @@ namespace {
 
 const char* const kVictoryPictures[] = {"BMP/MENI/POBusa.BMP", "BMP/MENI/POBnem.BMP", "BMP/MENI/POBeng.BMP",
                                         "BMP/MENI/POBjap.BMP"};
-const char* const kAbortPictures[] = {"BMP/MENI/GOTOVUSA.jpg", "BMP/MENI/GOTOVSCHAR.jpg", "BMP/MENI/GOTOVENG.jpg",
-                                      "BMP/MENI/GOTOVJAPAN.jpg"};
 
 bool IsVictory(int result) { return result >= 1 && result <= 3; }
 bool NationKnown() { return PlayerNation >= 1 && PlayerNation <= 4; }
@@ -112,9 +110,9 @@ void TF85_KRAJ::FormPaint() {
     platform::Canvas& c = Canvas();
     if (NationKnown()) {
         const char* picture = IsVictory(MissionResult) ? kVictoryPictures[PlayerNation - 1]
-                              : MissionResult == 100   ? kAbortPictures[PlayerNation - 1]
+                              : MissionResult == 100   ? screen::NationPicture(PlayerNation)
                                                        : "BMP/MENI/PORAZ.BMP";
-        c.Draw(3, 3, LoadPicture(GamePath(picture)));
+        screen::DrawPicture(c, 3, 3, picture);
     }
     if (ShowResult == 0) return;
     if (NationKnown()) FlagList.Draw(c, 370, 5, PlayerNation - 1);

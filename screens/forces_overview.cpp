@@ -36,10 +36,6 @@ constexpr BoxSpec kBoxes[8] = {
     {420, 547, "TRANSPORTERS", 532, 517, 8, 8, 1},
 };
 
-const char* const kNationPictures[4] = {
-    "\\BMP\\MENI\\GOTOVUSA.JPG", "\\BMP\\MENI\\GOTOVSCHAR.JPG", "\\BMP\\MENI\\GOTOVENG.JPG",
-    "\\BMP\\MENI\\GOTOVJAPAN.JPG"};
-
 }  // namespace
 
 int ClassBoxOf(int type) { return UnitClassOf(type); }
@@ -62,7 +58,7 @@ TF90_FLOTA::TF90_FLOTA() : layout_(*this, forms::ForcesOverviewLayout()) {
 void TF90_FLOTA::FormPaint() {
     platform::Canvas& c = Canvas();
     if (ForceViewMode == 1) {
-        if (PlayerNation >= 1 && PlayerNation <= 4) screen::DrawPicture(c, 2, 4, kNationPictures[PlayerNation - 1]);
+        if (const char* picture = screen::NationPicture(PlayerNation)) screen::DrawPicture(c, 2, 4, picture);
         SetClassBoxPositions();
         DrawEmptySlots();
         DrawForceUnits();

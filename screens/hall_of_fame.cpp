@@ -8,6 +8,7 @@
 #include "platform/image_files.h"
 #include "platform/widgets.h"
 #include "screens/score_tables.h"
+#include "screens/screen_drawing.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/random.h"
@@ -16,9 +17,6 @@
 using namespace platform;
 
 namespace {
-
-const char* const kNationPictures[] = {"BMP/MENI/GOTOVUSA.jpg", "BMP/MENI/GOTOVSCHAR.jpg", "BMP/MENI/GOTOVENG.jpg",
-                                       "BMP/MENI/GOTOVJAPAN.jpg"};
 
 platform::Font CanvasFont(const char* name, int points, bool bold, Color color) {
     platform::Font f;
@@ -78,10 +76,7 @@ void TF88_SKOR::FormPaint() {
         Randomize();
         nation = 1 + static_cast<int>(Random(4));
     }
-    {
-        const Bitmap back = LoadPicture(GamePath(kNationPictures[nation - 1]));
-        c.Draw(2, 4, back);
-    }
+    screen::DrawPicture(c, 2, 4, screen::NationPicture(nation));
     {
         Bitmap emblem = LoadPicture(GamePath("BMP/MENI/ZNAK.BMP"));
         emblem.SetTransparent(true);

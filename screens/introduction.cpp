@@ -19,16 +19,6 @@ namespace {
 
 std::string Plural(std::string name, int count) { return count == 1 ? name : name + "s"; }
 
-const char* NationPicture(int nation) {
-    switch (nation) {
-        case 1: return "BMP\\MENI\\GOTOVUSA.JPG";
-        case 2: return "BMP\\MENI\\GOTOVSCHAR.JPG";
-        case 3: return "BMP\\MENI\\GOTOVENG.JPG";
-        case 4: return "BMP\\MENI\\GOTOVJAPAN.JPG";
-        default: return nullptr;
-    }
-}
-
 }  // namespace
 
 std::string ObjectiveText(int k) {
@@ -149,7 +139,7 @@ void TF08_UVOD::FormActivate() {
 
 void TF08_UVOD::FormPaint() {
     platform::Canvas& c = Canvas();
-    if (const char* picture = NationPicture(PlayerNation)) c.Draw(2, 4, files_.Picture(picture, 796, 596));
+    if (const char* picture = screen::NationPicture(PlayerNation)) c.Draw(2, 4, files_.Picture(picture, 796, 596));
     c.StretchDraw({16, 80, 78, 125}, files_.Picture("BMP\\MENI\\ZNAK.BMP", 124, 90, true));
     if (GameType == 3) DrawCampaignMedals();
 }

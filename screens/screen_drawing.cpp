@@ -35,6 +35,16 @@ void DrawPicture(Canvas& c, int x, int y, std::string_view gamePath) {
     c.Draw(x, y, LoadPicture(GamePath(gamePath)));
 }
 
+const char* NationPicture(int nation) {
+    switch (nation) {
+        case 1: return "BMP\\MENI\\GOTOVUSA.JPG";
+        case 2: return "BMP\\MENI\\GOTOVSCHAR.JPG";
+        case 3: return "BMP\\MENI\\GOTOVENG.JPG";
+        case 4: return "BMP\\MENI\\GOTOVJAPAN.JPG";
+        default: return nullptr;
+    }
+}
+
 void DrawIconThumbnail(Canvas& c, int icon, const Rect& dest) {
     if (CellBitmap.IsEmpty()) CellBitmap = Bitmap(CellSize, CellSize);
     Canvas& cell = CellBitmap.GetCanvas();

@@ -22,6 +22,9 @@ void Shadowed(platform::Canvas& c, int x, int y, std::string_view text, platform
 // A picture of the game folder drawn at (x, y).
 void DrawPicture(platform::Canvas& c, int x, int y, std::string_view gamePath);
 
+// The background picture of a nation (1 to 4) below GameDir; nullptr for another nation.
+const char* NationPicture(int nation);
+
 // UnitIconList image `icon` on a blue cell composed in CellBitmap, stretched into `dest`.
 void DrawIconThumbnail(platform::Canvas& c, int icon, const platform::Rect& dest);
 
