@@ -14,9 +14,7 @@
 #include "state/campaign.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "state/loss_tally.h"
 #include "state/scenario.h"
-#include "state/unit_types.h"
 #include "view/sprite_sheets.h"
 
 using namespace platform;
@@ -130,64 +128,7 @@ void TF85_KRAJ::LoadEndMedals() {
     medalsLoaded = true;
 }
 
-void TF85_KRAJ::DrawLossTally() {
-    platform::Canvas& c = Canvas();
-    c.GetBrush().style = BrushStyle::kClear;
-    platform::Font f;
-    f.name = "ARIAL";
-    f.bold = true;
-    f.SetSize(ScaledPoints(9));
-    f.color = colors::kYellow;
-    c.SetFont(f);
-    c.TextOut(101, 575, "LOST UNITS");
-    c.TextOut(500, 575, "DESTROYED ENEMY UNITS");
-    c.GetFont().bold = false;
-
-    Bitmap cell(42, 42, colors::kBlue);
-    auto icon = [&](int image, const Rect& dest) {
-        cell.Fill(colors::kBlue);
-        UnitIconList.Draw(cell.GetCanvas(), 0, 0, image);
-        c.StretchDraw(dest, cell);
-    };
-    for (int side = 1; side <= 2; ++side) {
-        const int x0 = side == 1 ? 1 : 400;
-        const LossTally tally = TallyLosses(side);
-        for (int row = 1; row <= TallyRows; ++row) {
-            int n = 0;
-            for (std::uint8_t type : tally.icons[static_cast<std::size_t>(row - 1)]) {
-                ++n;
-                const int x = x0 + 100 + 21 * (n - 1);
-                const int y = 310 + 22 * (row - 1);
-                const int iconRow = UnitType(type).iconRow;
-                icon(iconRow * 8 + 6, {x, y, x + 21, y + 21});
-                if (IsTwoCellType(type)) icon((iconRow + 1) * 8 + 6, {x, y + 21, x + 21, y + 42});
-            }
-        }
-        c.SetPen({colors::kBlack});
-        c.SetBrush({colors::kBlack});
-        c.Rectangle(x0, 310, x0 + 100, 571);
-        c.GetBrush().style = BrushStyle::kClear;
-        c.GetFont().SetSize(ScaledPoints(7));
-        c.GetFont().color = side == 1 ? colors::kAqua : colors::kRed;
-        for (int row = 1; row <= TallyRows; ++row) {
-            const int y = 310 + 22 * (row - 1);
-            if (row != 2 && row != 4 && row != 6) {
-                c.SetPen({colors::kRed});
-                c.MoveTo(2, y - 1);
-                c.LineTo(797, y - 1);
-            }
-            for (int column = 0; column < TallyColumns; ++column) {
-                const std::string_view code = TallyCode(row, column);
-                if (code.empty()) continue;
-                c.TextOut(x0 + 25 * column, y,
-                          std::string(code) + ":" + std::to_string(tally.Count(row, column)));
-            }
-        }
-    }
-    c.SetPen({colors::kRed});
-    c.MoveTo(2, 573);
-    c.LineTo(797, 573);
-}
+void TF85_KRAJ::DrawLossTally() { screen::DrawLossTables(Canvas(), 1, true); }
 
 void TF85_KRAJ::SBtOKClick() {
     hooks::PlayEffect(253);

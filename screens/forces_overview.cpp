@@ -7,7 +7,6 @@
 #include "screens/screen_drawing.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
-#include "state/loss_tally.h"
 #include "state/objects.h"
 #include "state/unit_types.h"
 #include "view/sprite_sheets.h"
@@ -128,44 +127,7 @@ void TF90_FLOTA::DrawLossTables(platform::Bitmap& work) {
     platform::Canvas& c = work.GetCanvas();
     if (PlayerNation >= 1) FlagList.Draw(c, 102, 260, PlayerNation - 1);
     if (ComputerNation >= 1) FlagList.Draw(c, 500, 260, ComputerNation - 1);
-    UseFont(c, "ARIAL", 9, true, kYellow);
-    c.GetBrush().style = platform::BrushStyle::kClear;
-    c.TextOut(102, 575, "LOST UNITS");
-    c.TextOut(500, 575, "DESTROYED ENEMY UNITS");
-    c.GetFont().bold = false;
-    auto redLine = [&](int y) {
-        c.SetPen({kRed, 1});
-        c.MoveTo(2, y);
-        c.LineTo(797, y);
-    };
-    for (int side = 1; side <= 2; ++side) {
-        const int b = side == 1 ? 2 : 400;
-        const LossTally tally = TallyLosses(side);
-        for (int q = 1; q <= TallyRows; ++q) {
-            int n = 0;
-            for (std::uint8_t type : tally.icons[q - 1]) {
-                ++n;
-                const int iconRow = UnitType(type).iconRow;
-                const int x = b + 100 + 21 * (n - 1), y = 288 + 22 * q;
-                screen::DrawIconThumbnail(c, iconRow * 8 + 6, {x, y, x + 21, y + 21});
-                if (IsTwoCellType(type))
-                    screen::DrawIconThumbnail(c, (iconRow + 1) * 8 + 6, {x, y + 21, x + 21, y + 42});
-            }
-        }
-        Box(c, kBlack, b, 310, b + 100, 571);
-        UseFont(c, "ARIAL", 7, false, side == 1 ? kAqua : kRed);
-        c.GetBrush().style = platform::BrushStyle::kClear;
-        for (int q = 1; q <= TallyRows; ++q) {
-            if (q != 2 && q != 4 && q != 6 && q != 11) redLine(287 + 22 * q);
-            if (q == 4) continue;
-            for (int e = 0; e < TallyColumns; ++e) {
-                const std::string_view code = TallyCode(q, e);
-                if (code.empty()) continue;
-                c.TextOut(b + 25 * e, 288 + 22 * q, std::string(code) + ":" + std::to_string(tally.Count(q, e)));
-            }
-        }
-        redLine(573);
-    }
+    screen::DrawLossTables(c, 2, false);
 }
 
 void TF90_FLOTA::btOKClick() {

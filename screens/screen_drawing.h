@@ -28,6 +28,12 @@ const char* NationPicture(int nation);
 // UnitIconList image `icon` on a blue cell composed in CellBitmap, stretched into `dest`.
 void DrawIconThumbnail(platform::Canvas& c, int icon, const platform::Rect& dest);
 
+// The loss tally of both sides in the lower half of a screen: the two titles, and for each side
+// its losses' icons row by row, its code column with the counts, and the red rules between the
+// classes, then the rule at the foot. The player's block starts at x = playerLeft, the
+// computer's at 400; the rule over row 11 is drawn only when `ruleRow11`.
+void DrawLossTables(platform::Canvas& c, int playerLeft, bool ruleRow11);
+
 // The flag of a nation (1 to 4) in a window's flag image. Drawn only when the image does not
 // show it yet: a picture drawn during its window's paint would ask for another paint.
 void ShowFlag(platform::Image& image, int nation);

@@ -62,6 +62,7 @@ TEST_F(EndScreenTest, AMissionVictoryShowsRankScoreMedalAndTallyThenTakesAName) 
         EXPECT_EQ(shot.Pixel(400 + 95, 570), platform::colors::kBlack);
         EXPECT_EQ(shot.Pixel(300, 309), platform::colors::kRed);
         EXPECT_EQ(shot.Pixel(300, 309 + 22 * 2), platform::colors::kRed);
+        EXPECT_EQ(shot.Pixel(300, 309 + 22 * 10), platform::colors::kRed) << "the second aircraft row ruled off";
         EXPECT_EQ(shot.Pixel(300, 573), platform::colors::kRed);
         backend.Click(Part("SBtOK"));
     });

@@ -81,6 +81,7 @@ TEST_F(ForcesOverviewTest, TheLossesViewPutsEachSidesIconsInTheRowsOfTheirClasse
     // Red rules between the rows, none under a two-cell row's first half.
     EXPECT_EQ(shot.Pixel(2 + 300, 4 + 287 + 22 * 1), kRed);
     EXPECT_EQ(shot.Pixel(2 + 300, 4 + 287 + 22 * 2), kPictureColour);
+    EXPECT_EQ(shot.Pixel(2 + 300, 4 + 287 + 22 * 11), kPictureColour) << "the aircraft rows stay together";
     EXPECT_EQ(shot.Pixel(80, 90), kRed);  // the emblem
     EXPECT_EQ(shot.Pixel(2 + 103, 4 + 261), FlagList.Image(0)->Pixel(1, 1));
     EXPECT_EQ(shot.Pixel(2 + 501, 4 + 261), FlagList.Image(1)->Pixel(1, 1));
