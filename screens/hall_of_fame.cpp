@@ -16,19 +16,6 @@
 
 using namespace platform;
 
-namespace {
-
-platform::Font CanvasFont(const char* name, int points, bool bold, Color color) {
-    platform::Font f;
-    f.name = name;
-    f.SetSize(points);
-    f.bold = bold;
-    f.color = color;
-    return f;
-}
-
-}  // namespace
-
 const char* ScoreTableName(int n) {
     switch (n) {
         case 1: return "DEATH MATCH";
@@ -89,19 +76,17 @@ void TF88_SKOR::FormPaint() {
 void TF88_SKOR::DrawScoreTable(int n) {
     ReadScoreTable(n);
     platform::Canvas& c = Canvas();
-    c.SetPen({colors::kSilver});
-    c.SetBrush({colors::kSilver});
-    for (int i = 0; i <= ScoreTableSize; ++i) c.Rectangle(2, 66 + 34 * i, 798, 83 + 34 * i);
+    for (int i = 0; i <= ScoreTableSize; ++i) screen::Box(c, colors::kSilver, 2, 66 + 34 * i, 798, 83 + 34 * i);
 
     c.GetBrush().style = BrushStyle::kClear;
-    c.SetFont(CanvasFont("Arial", ScaledPoints(9), true, colors::kRed));
+    screen::UseFont(c, "Arial", 9, true, colors::kRed);
     c.TextOut(22, 66, "NAME");
     c.TextOut(150, 66, "MISSION");
     c.TextOut(283, 66, "MEDAILS");
     c.TextOut(625, 66, "SCORE");
     c.TextOut(683, 66, "RANK");
 
-    c.SetFont(CanvasFont("TIMES NEW ROMAN", ScaledPoints(10), false, colors::kRed));
+    screen::UseFont(c, "TIMES NEW ROMAN", 10, false, colors::kRed);
     for (int i = 1; i <= ScoreTableSize; ++i) c.TextOut(3, 68 + 34 * i, std::to_string(i));
 
     for (int i = 1; i <= ScoreTableSize; ++i) {
