@@ -3,6 +3,7 @@
 #include "platform/image_files.h"
 #include "screens/introduction.h"
 #include "screens/scenario_choice.h"
+#include "screens/screen_drawing.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/text_reader.h"
@@ -80,23 +81,17 @@ void TF130_TEKST::FormPaint() {
     platform::Canvas& c = Canvas();
     c.Draw(0, 0, files_.Picture("BMP\\MENI\\TIRP.BMP", 800, 600));
     DrawLevelPanels();
-    c.SetPen({kItemGrey, 1});
-    c.SetBrush({kItemGrey, platform::BrushStyle::kSolid});
-    c.Rectangle(26, 75, 102, 168);
-    c.Rectangle(274, 75, 350, 168);
-    c.Rectangle(524, 75, 600, 168);
+    for (int left : {26, 274, 524}) screen::Box(c, kItemGrey, left, 75, left + 76, 168);
     const int portraitLeft[] = {23, 271, 521};
     for (int i = 0; i < 3; ++i)
         c.Draw(portraitLeft[i], 72, files_.Picture("BMP\\1\\LV" + std::to_string(i + 1) + ".JPG", 76, 93));
 }
 
 void TF130_TEKST::DrawLevelPanels() {
-    platform::Canvas& c = Canvas();
-    c.SetPen({platform::colors::kBlue, 1});
-    c.SetBrush({platform::colors::kBlue, platform::BrushStyle::kSolid});
-    for (int n = 1; n <= 3; ++n) c.Rectangle(PanelLeft(n) - 3, 85, 252 * n + 3, 301);
-    c.SetPen({kItemGrey, 3});
-    c.SetBrush({kItemGrey, platform::BrushStyle::kClear});
+    auto panels = [this](platform::Color color) {
+        for (int n = 1; n <= 3; ++n) screen::Box(Canvas(), color, PanelLeft(n) - 3, 85, 252 * n + 3, 301);
+    };
+    panels(platform::colors::kBlue);
     const bool read = files_.Read([&] {
         TextReader reader = TextReader::FromFile(GamePath(LevelPanelFilePath));
         for (;;) {
@@ -112,11 +107,8 @@ void TF130_TEKST::DrawLevelPanels() {
             DrawLevelItem(n & 0xFF, a & 0xFF, b & 0xFF, cc & 0xFF);
         }
     });
-    if (read) return;
     // Without the panel file the panels stay black.
-    c.SetPen({platform::colors::kBlack, 1});
-    c.SetBrush({platform::colors::kBlack, platform::BrushStyle::kSolid});
-    for (int n = 1; n <= 3; ++n) c.Rectangle(PanelLeft(n) - 3, 85, 252 * n + 3, 301);
+    if (!read) panels(platform::colors::kBlack);
 }
 
 void TF130_TEKST::DrawLevelItem(int n, int a, int b, int c) {
