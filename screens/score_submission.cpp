@@ -3,6 +3,7 @@
 #include "forms/score_submission_layout.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
+#include "screens/score_tables.h"
 #include "screens/screen_drawing.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -41,8 +42,7 @@ platform::MailMessage TFSUBMIT::ComposeScoreMail() {
               " c2:" + CleanField(ED2.Text(), forms::SubmitCommentLength) +
               " c3:" + CleanField(ED3.Text(), forms::SubmitCommentLength);
     // All three tables go with the mail, whichever the boxes name.
-    for (const char* table : {"\\BAZE\\SK1.OBJ", "\\BAZE\\SK2.OBJ", "\\BAZE\\SK3.OBJ"})
-        m.attachments.push_back(GameDir + table);
+    for (int n = 1; n <= 3; ++n) m.attachments.push_back(ScoreTablePath(n));
     return m;
 }
 
