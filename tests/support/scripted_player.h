@@ -278,39 +278,6 @@ public:
         return decided_;
     }
 
-    // A crude plan for tests that only need a mission to go on, not to be played well: it
-    // knows where every computer unit is. Warships take the enemy's major ports when that is
-    // the objective, stay by their own when those are to be held, escorted units head for
-    // their port, and otherwise everything that can fight goes for the nearest enemy it can
-    // hit. Other transporters and auxiliaries stand.
-    static Cell DefaultGoal(std::uint16_t unit) {
-        const ObjectRecord& u = ObjectTable[unit];
-        const ObjectiveRecord& o = MissionObjectives[1];
-        const Cell here{u.X, u.Y};
-        if (o.type == ObjectiveEscort && u.type == o.unitType && o.port >= 1 && o.port <= PortCount())
-            return PortCell(o.port);
-        if (IsTransporterType(u.type) || IsAuxiliaryType(u.type)) return here;
-        if (o.type == ObjectiveTakePorts && TakesPorts(u.type)) {
-            const Cell port = NearestPort(here, 2, 1);
-            if (port.x != 0) return port;
-        }
-        if (o.type == ObjectiveHoldPorts) {
-            Cell lost;
-            for (int p = 1; p <= PortCount(); ++p)
-                if (LostMajorPort(p) && (lost.x == 0 || Distance(here, PortCell(p)) < Distance(here, lost)))
-                    lost = PortCell(p);
-            if (lost.x != 0 && TakesPorts(u.type)) return lost;
-            const Cell enemy = NearestEnemy(here, 0, u.type);
-            const Cell own = NearestPort(here, 1, 1);
-            if (enemy.x != 0 && own.x != 0 && Distance(enemy, own) <= 10) return enemy;
-            if (own.x != 0) return own;
-        }
-        const int wanted = o.type == ObjectiveDestroyType && DetectionAllows(u.type, o.unitType) ? o.unitType : 0;
-        const Cell enemy = NearestEnemy(here, wanted, u.type);
-        if (IsAircraftType(u.type) && (enemy.x == 0 || Distance(enemy, here) > 2 * u.moveRange)) return here;
-        return enemy.x != 0 ? enemy : here;
-    }
-
 private:
     // What the player has seen of an enemy unit: where and when, and what it is.
     struct Sighting {
@@ -853,33 +820,6 @@ private:
         return PortList[p].kind == 1 && PortList[p].initialOwner == 1 && PortList[p].owner == 2;
     }
     static bool TakesPorts(int type) { return type >= 20 && type <= 79; }
-    static Cell NearestPort(Cell from, int owner, int kind) {
-        Cell best;
-        for (int p : Ports(owner, kind))
-            if (best.x == 0 || Distance(from, PortCell(p)) < Distance(from, best)) best = PortCell(p);
-        return best;
-    }
-    // The nearest living computer unit that a unit of type `hunter` can hit (of the type, when
-    // one is given and left), seen or not; for DefaultGoal only.
-    static Cell NearestEnemy(Cell from, int type, int hunter) {
-        for (int pass = 0; pass < 2; ++pass) {
-            Cell best;
-            double bestDistance = 1e9;
-            for (int i = 1; i <= ComputerSlotCount; ++i) {
-                const ObjectRecord& o = ObjectTable[ComputerObjectBase + i];
-                if (!o.alive || o.X == 0 || !DetectionAllows(hunter, o.type)) continue;
-                if (pass == 0 && type != 0 && o.type != type) continue;
-                const double d = Distance(from, {o.X, o.Y}) - (o.seen ? 0.5 : 0.0);
-                if (d < bestDistance) {
-                    best = {o.X, o.Y};
-                    bestDistance = d;
-                }
-            }
-            if (best.x != 0 || type == 0) return best;
-        }
-        return {};
-    }
-
     // Objective type 2: a warship for every major port of the player, the nearest first.
     void AssignGuards() {
         guards_.clear();
