@@ -12,8 +12,7 @@ public:
         using namespace std::chrono;
         const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
         const std::time_t t = static_cast<std::time_t>(ms / 1000);
-        // Reseeds read the clock thousands of times a set-up: the local time of a second is
-        // worked out once.
+        // The local time of a second is worked out once, however often the clock is read.
         if (t != second_) {
             std::tm local{};
             localtime_r(&t, &local);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,20 +18,10 @@
 
 namespace {
 
-// Every attempt of a random search reseeds from the clock, so attempts within one millisecond
-// repeat. A search gives up after 200 attempts in a row on one seed (a stopped clock, or a
-// real clock within one millisecond) or 1000 different seeds, then lists the candidates that
-// are left and draws among them.
-constexpr int kStillLimit = 200;
-constexpr int kSeedLimit = 1000;
-constexpr int kZoneDrawLimit = 200;  // draws without a reseed past port zones
-
-// One of the listed candidates, drawn without a reseed; nothing when the list is empty.
-template <typename T>
-std::optional<T> DrawAmong(const std::vector<T>& candidates) {
-    if (candidates.empty()) return std::nullopt;
-    return candidates[Random(static_cast<std::uint32_t>(candidates.size()))];
-}
+// Attempts of a random search (one reseed, then drawn on) before it gives up: with any
+// candidate left, one attempt in 144 at least finds it.
+constexpr int kSearchLimit = 10000;
+constexpr int kZoneDrawLimit = 200;  // draws past port zones
 
 bool Occupied(int x, int y) { return IsObjectValue(MapObjectLayer[x][y]); }
 bool IsLand(int x, int y) { return DecodeCell(x, y).land != 0; }
@@ -74,7 +63,7 @@ bool GroupCellFits(int x, int y, std::uint8_t type) {
 // Draws a zone for the next group of PlaceComputerGroups; 0 when none may take it.
 int DrawGroupZone(const std::array<int, MaxZones + 1>& placedIn, int quota) {
     if (ZoneCount == 1) return 5;
-    ReseededSearch search(kStillLimit, kSeedLimit);
+    ReseededSearch search(kSearchLimit);
     while (search.Next()) {
         int z = 0;
         for (int draw = 0; draw < kZoneDrawLimit && z == 0; ++draw) {
@@ -83,15 +72,12 @@ int DrawGroupZone(const std::array<int, MaxZones + 1>& placedIn, int quota) {
         }
         if (z != 0 && placedIn[z] < quota) return z;
     }
-    std::vector<int> below;
-    for (int z = 5; z <= ZoneCount + 4 && z <= MaxZones; ++z)
-        if (GroupZoneCandidate(z) && placedIn[z] < quota) below.push_back(z);
-    return DrawAmong(below).value_or(0);
+    return 0;
 }
 
 // A cell for a group ship within r of (cx, cy).
 bool FindGroupCell(int cx, int cy, int r, std::uint8_t type, int& x, int& y) {
-    ReseededSearch search(kStillLimit, kSeedLimit);
+    ReseededSearch search(kSearchLimit);
     while (search.Next()) {
         const int sx = Random(2) == 0 ? -1 : 1;
         const int sy = Random(2) == 0 ? -1 : 1;
@@ -101,15 +87,7 @@ bool FindGroupCell(int cx, int cy, int r, std::uint8_t type, int& x, int& y) {
         y = cy + sy * dy;
         if (GroupCellFits(x, y, type)) return true;
     }
-    std::vector<MapCell> cells;
-    for (int dy = -(r - 1); dy <= r - 1; ++dy)
-        for (int dx = -(r - 1); dx <= r - 1; ++dx)
-            if (GroupCellFits(cx + dx, cy + dy, type)) cells.push_back({cx + dx, cy + dy});
-    const std::optional<MapCell> cell = DrawAmong(cells);
-    if (!cell) return false;
-    x = cell->x;
-    y = cell->y;
-    return true;
+    return false;
 }
 
 bool GarrisonCandidate(int k) {
@@ -252,16 +230,10 @@ void GarrisonEnemyPorts() {
         if (port.zone == 0 || port.zone > MaxZones || ZoneTable[port.zone].x0 == 0) continue;
         int k = 0;
         if (GroupCount > 0) {
-            ReseededSearch search(kStillLimit, kSeedLimit);
+            ReseededSearch search(kSearchLimit);
             while (k == 0 && search.Next()) {
                 const int c = 1 + static_cast<int>(Random(GroupCount));
                 if (GarrisonCandidate(c)) k = c;
-            }
-            if (k == 0) {
-                std::vector<int> candidates;
-                for (int c = 1; c <= GroupCount; ++c)
-                    if (GarrisonCandidate(c)) candidates.push_back(c);
-                k = DrawAmong(candidates).value_or(0);
             }
         }
         if (k == 0) {
@@ -337,24 +309,18 @@ void PlaceAirUnitAtPort(std::uint16_t object, int k) {
         return;
     }
     auto portFree = [&](int p) { return k > owned || AircraftAtPort(side, p, object) == 0; };
+    // A port that no aircraft of the side has yet first (while it has such ports), and when
+    // none of those has land near it, any of the side's.
     int port = 0;
     MapCell cell;
-    ReseededSearch search(kStillLimit, kSeedLimit);
-    while (port == 0 && search.Next()) {
-        const int p = 1 + static_cast<int>(Random(static_cast<std::uint32_t>(PortCount())));
-        if (PortList[p].owner != side || !portFree(p)) continue;
-        cell = PickCellNear(PortList[p].x, PortList[p].y, 3);
-        if (cell.x > 0) port = p;
-    }
-    // The ports with a free land cell near them: one of its own first, else any of the side.
     for (int pass = 0; pass < 2 && port == 0; ++pass) {
-        std::vector<int> ports;
-        for (int p = 1; p <= PortCount(); ++p)
-            if (PortList[p].owner == side && (pass == 1 || portFree(p)) &&
-                PickCellNear(PortList[p].x, PortList[p].y, 3).x > 0)
-                ports.push_back(p);
-        port = DrawAmong(ports).value_or(0);
-        if (port != 0) cell = PickCellNear(PortList[port].x, PortList[port].y, 3);
+        ReseededSearch search(kSearchLimit);
+        while (port == 0 && search.Next()) {
+            const int p = 1 + static_cast<int>(Random(static_cast<std::uint32_t>(PortCount())));
+            if (PortList[p].owner != side || (pass == 0 && !portFree(p))) continue;
+            cell = PickCellNear(PortList[p].x, PortList[p].y, 3);
+            if (cell.x > 0) port = p;
+        }
     }
     if (port == 0) {
         Note(Unit(object) + ": no free land cell within 3 of its side's ports; the aircraft is not placed");

@@ -101,10 +101,9 @@ bool NameTakenBySide(std::uint16_t object, std::string_view candidate) {
 
 }  // namespace
 
-// The draw waits for the clock to move on for longer than a real clock's millisecond lasts
-// (a few thousand readings); a clock that stands still longer has stopped.
-constexpr int kNameStillLimit = 20000;
-constexpr int kNameSeedLimit = 100000;
+// Draws of a name before the unit takes the fallback name; with one name free in 20, the
+// chance that they all miss it is nil.
+constexpr int kNameDraws = 1000;
 
 void GenerateUnitName(std::uint16_t object) {
     ObjectRecord& o = ObjectTable[object];
@@ -121,21 +120,10 @@ void GenerateUnitName(std::uint16_t object) {
                 ++triedCount;
             }
         }
-        while (triedCount < m) {
-            // Reseeded draws repeat while the clock stands still; on a stopped clock one of the
-            // names not tried yet is drawn without a reseed.
-            int h = 0;
-            ReseededSearch search(kNameStillLimit, kNameSeedLimit);
-            while (h == 0 && search.Next()) {
-                const int c = static_cast<int>(Random(static_cast<std::uint32_t>(m))) + 1;
-                if (!tried[static_cast<std::size_t>(c)]) h = c;
-            }
-            if (h == 0) {
-                std::vector<int> left;
-                for (int i = 1; i <= m; ++i)
-                    if (!tried[static_cast<std::size_t>(i)]) left.push_back(i);
-                h = left[Random(static_cast<std::uint32_t>(left.size()))];
-            }
+        ReseededSearch search(kNameDraws);
+        while (triedCount < m && search.Next()) {
+            const int h = static_cast<int>(Random(static_cast<std::uint32_t>(m))) + 1;
+            if (tried[static_cast<std::size_t>(h)]) continue;
             const std::string& candidate = list->names[static_cast<std::size_t>(h)];
             if (!NameTakenBySide(object, candidate)) {
                 o.name = std::string_view(candidate).substr(0, 15);

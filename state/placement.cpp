@@ -178,11 +178,13 @@ void PlacePortArtillery(int percent, int kinds) {
     if (kinds < 0) kinds = 0;
     const int s = ComputerSlotCount;
     int placed = 0;
+    // One reseed for every port: a reseed within one millisecond would repeat the draws of
+    // the port before.
+    Randomize();
     for (int p = 1; p <= PortCount(); ++p) {
         const PortRecord port = PortList[p];
         if (port.owner != 2) continue;
         int n = percent / 100;
-        Randomize();
         if (static_cast<int>(Random(101)) <= percent % 100) ++n;
         for (int g = 0; g < n; ++g) {
             const int t = static_cast<int>(Random(static_cast<std::uint32_t>(kinds)));
@@ -211,7 +213,6 @@ MapCell PickCellNear(int x, int y, int radius) {
             }
         }
     }
-    Randomize();
     const std::uint32_t i = Random(static_cast<std::uint32_t>(cells.size()));
     if (cells.empty()) return {};
     return cells[i];

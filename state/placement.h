@@ -30,7 +30,8 @@ void PlaceNewObject(std::uint16_t object, int type, MapCell cell);
 // (percent mod 100 + 1) in 101; kinds 1 to 3 of the types 100, 103, 106.
 void PlacePortArtillery(int percent, int kinds);
 
-// A random land cell within radius of (x, y), nearer cells more likely; (0, 0) when none.
+// A random land cell within radius of (x, y), nearer cells more likely; (0, 0) when none. It
+// draws on from the generator as it stands: its callers reseed once for all their draws.
 MapCell PickCellNear(int x, int y, int radius);
 
 // The nation allied with a nation: 3 for 1, 4 for 2, 1 for 3, 2 for 4; 0 otherwise.

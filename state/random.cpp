@@ -19,14 +19,7 @@ std::uint32_t Random(std::uint32_t n) {
 long double RandomReal() { return static_cast<long double>(NextRandomState()) / 4294967296.0L; }
 
 bool ReseededSearch::Next() {
-    if (still_ >= stillLimit_ || seeds_ >= seedLimit_) return false;
-    Randomize();
-    if (seeds_ > 0 && RandSeed == lastSeed_) {
-        ++still_;
-    } else {
-        still_ = 0;
-        ++seeds_;
-        lastSeed_ = RandSeed;
-    }
+    if (attempts_ >= limit_) return false;
+    if (attempts_++ == 0) Randomize();
     return true;
 }

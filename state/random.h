@@ -18,20 +18,15 @@ std::uint32_t Random(std::uint32_t n);
 // A real draw in [0, 1): the new state divided by 2^32.
 long double RandomReal();
 
-// A random search that reseeds from the clock before every attempt: while the clock stands
-// still the attempts repeat, and each new millisecond gives a new one. Next() reseeds for the
-// next attempt; it is false, without a reseed, once `stillLimit` attempts in a row got the seed
-// of the attempt before (the clock has stopped) or `seedLimit` different seeds have been tried.
-// On a clock that moves between attempts only `seedLimit` applies.
+// A random search: its first attempt reseeds from the clock and every later one draws on from
+// there, so attempts differ though the clock stands still (a reseed within one millisecond
+// would repeat the attempt before). Next() is false once `limit` attempts were made.
 class ReseededSearch {
 public:
-    ReseededSearch(int stillLimit, int seedLimit) : stillLimit_(stillLimit), seedLimit_(seedLimit) {}
+    explicit ReseededSearch(int limit) : limit_(limit) {}
     bool Next();
 
 private:
-    int stillLimit_;
-    int seedLimit_;
-    int still_ = 0;
-    int seeds_ = 0;
-    std::uint32_t lastSeed_ = 0;
+    int limit_;
+    int attempts_ = 0;
 };

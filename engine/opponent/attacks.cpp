@@ -169,10 +169,11 @@ void PlanPortAttack() {
     }
     if (c == 0) return;
     int sum = 0;
+    // One reseed for all the draws: a reseed within one millisecond would repeat the draw before.
+    Randomize();
     while (true) {
         for (int e = 1; e <= ports; ++e) sum += candidates[e].tried ? 1 : 0;
         if (sum >= 2 * ports) return;
-        Randomize();
         const int r = static_cast<int>(Random(static_cast<std::uint32_t>(ports))) + 1;
         if (candidates[r].tried) continue;
         candidates[r].tried = true;

@@ -17,9 +17,10 @@
 
 namespace {
 
-// Draws of a patrol point, and of a neighbouring zone, before a fixed order decides.
-constexpr int kPatrolDraws = 64;
+// Draws of a neighbouring zone before the group stays; draws of a patrol point before the
+// aircraft patrols over its own cell (with any point at sea, one draw in 24 at least finds it).
 constexpr int kZoneDraws = 99;
+constexpr int kPatrolDraws = 1000;
 
 bool ValidZone(int z) { return z >= 1 && z <= MaxZones; }
 bool ValidGroup(int g) { return g >= 1 && g <= MaxGroups; }
@@ -293,26 +294,14 @@ void MoveGroupToNeighbourZone(std::uint16_t object) {
         group.zone = static_cast<std::uint8_t>(m);
         group.turnsInZone = 0;
     };
-    std::uint32_t lastSeed = 0;
-    for (int draw = 0; draw < kZoneDraws; ++draw) {
-        Randomize();
-        // Within one millisecond a reseed repeats the draw before: that draw is over.
-        if (draw > 0 && RandSeed == lastSeed) break;
-        lastSeed = RandSeed;
-        const int r = static_cast<int>(Random(static_cast<std::uint32_t>(k))) + 1;
-        const int m = zone.links[r];
+    ReseededSearch search(kZoneDraws);
+    while (search.Next()) {
+        const int m = zone.links[Random(static_cast<std::uint32_t>(k)) + 1];
         if (ZoneHasRoomFor(m, group)) {
             moveTo(m);
             return;
         }
     }
-    // The draws found nothing (or the clock stood still): the first linked zone with room, in
-    // slot order.
-    for (int r = 1; r <= 5; ++r)
-        if (ZoneHasRoomFor(zone.links[r], group)) {
-            moveTo(zone.links[r]);
-            return;
-        }
     if (GFINALE == 0) hooks::ShowMessage("OSTAJE U STROJ ZONI " + std::to_string(z));
     group.previousZone = group.zone;
     group.turnsInZone = 0;
@@ -360,12 +349,8 @@ void PickAirPatrolPoint(std::uint16_t object) {
         if (kind == 2) return CellStep{0, step};
         return CellStep{step, sy * mp / q};
     };
-    std::uint32_t lastSeed = 0;
-    for (int attempt = 0; attempt < kPatrolDraws; ++attempt) {
-        Randomize();
-        // A clock standing still repeats the draw before: no use drawing again.
-        if (attempt > 0 && RandSeed == lastSeed) break;
-        lastSeed = RandSeed;
+    ReseededSearch search(kPatrolDraws);
+    while (search.Next()) {
         const int q = static_cast<int>(Random(2)) + 1;
         const int kind = static_cast<int>(Random(3)) + 1;
         const int sx = Random(2) == 0 ? 1 : -1;
@@ -376,16 +361,6 @@ void PickAirPatrolPoint(std::uint16_t object) {
             return;
         }
     }
-    // No draw hit the sea: the first candidate that does, in a fixed order, else its own cell.
-    for (int q = 1; q <= 2; ++q)
-        for (int kind = 1; kind <= 3; ++kind)
-            for (int sx : {1, -1})
-                for (int sy : {1, -1}) {
-                    const CellStep d = offset(q, kind, sx, sy);
-                    if (SeaOnMap(u.X + d.dx, u.Y + d.dy)) {
-                        SetGoal(u, u.X + d.dx, u.Y + d.dy);
-                        return;
-                    }
-                }
+    // No candidate point is at sea: it patrols over its own cell.
     SetGoal(u, u.X, u.Y);
 }

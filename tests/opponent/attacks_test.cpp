@@ -1,7 +1,10 @@
 #include "engine/opponent/attacks.h"
 
+#include <map>
+
 #include "engine/movement/board_check.h"
 #include "platform/clock.h"
+#include "state/random.h"
 #include "tests/opponent/opponent_fixture.h"
 
 namespace {
@@ -170,25 +173,51 @@ TEST_F(PortAttackTest, NearestGroupWithinTwentyFourCellsOfAnyTenListed) {
     EXPECT_EQ(NearestGroupForZone(7), 2);
 }
 
-// Counts the reseeds of the planner's draws.
-class CountingClock : public platform::Clock {
-public:
-    std::uint32_t TimeOfDayMs() override { return static_cast<std::uint32_t>(++reads * 5); }
-    std::uint64_t TickMs() override { return reads; }
-    int reads = 0;
-};
+// The planner's draws in one call on a clock that stands still: the steps of the generator
+// from the clock's seed.
+int PlannerDraws(platform::ScriptedClock& clock) {
+    clock.SetStep(0);
+    const std::uint32_t seed = clock.TimeOfDayMs();
+    RandSeed = seed + 1;  // neither the seed nor a step from it
+    PlanPortAttack();
+    std::uint32_t state = seed;
+    for (int draws = 0; draws <= 10; ++draws, state = state * 134775813u + 1u)
+        if (state == RandSeed) return draws;
+    return -1;
+}
 
 TEST_F(PortAttackTest, FourPortsOneUnguardedMeansAtMostTwoDraws) {
     Port(20, 3, 2, 2);
     Port(25, 3, 2, 1);
     Port(5, 3, 2, 2);
     GroupTable[group_].shipCount = 0;  // nobody to send: every draw of port 1 fails too
-    CountingClock counting;
-    platform::ScopedClock scoped(counting);
     GameTime = 3;
-    PlanPortAttack();
-    EXPECT_LE(counting.reads, 2);
-    EXPECT_GE(counting.reads, 1);
+    std::map<int, int> draws;
+    for (int call = 0; call < 200; ++call) {
+        clock_.Advance(1000 + call % 7);
+        ++draws[PlannerDraws(clock_)];
+    }
+    EXPECT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws.begin()->first, 2);
+}
+
+TEST_F(PortAttackTest, TheDrawsOfOneCallDifferOnAStillClock) {
+    // Three ports of the computer count as tried: a call sends the group when its first draw
+    // finds the player's port (a quarter of the calls) or, after a miss, its second draw does.
+    Port(20, 3, 2, 2);
+    Port(25, 3, 2, 1);
+    Port(5, 3, 2, 2);
+    GameTime = 3;
+    clock_.SetStep(0);
+    int sent = 0;
+    const int calls = 1600;
+    for (int call = 0; call < calls; ++call) {
+        clock_.Advance(1000 + call % 7);
+        GroupTable[group_].zone = 5;
+        PlanPortAttack();
+        if (GroupTable[group_].zone == 7) ++sent;
+    }
+    EXPECT_NEAR(sent / double(calls), 0.25 + 0.75 * 0.25, 0.03);
 }
 
 }  // namespace

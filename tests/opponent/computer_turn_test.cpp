@@ -1,6 +1,9 @@
 #include "engine/opponent/computer_turn.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/movement/board_check.h"
 #include "engine/opponent/groups.h"
@@ -141,28 +144,62 @@ TEST_F(ComputerTurnTest, GroupLeavesTheDeploymentEdgeOnlyForAZoneWithRoom) {
     EXPECT_FALSE(ShouldChangeZone(u));
 }
 
-TEST_F(ComputerTurnTest, ZoneChangeNeverTakesAnEmptySlotOrAPortZone) {
+TEST_F(ComputerTurnTest, ZoneChangeDrawsTheFirstSlotsAndStaysWhenTheDrawsFail) {
     const std::uint16_t u = ComputerUnit(43, 27, 15, 1);
-    GroupTable[1].zone = 2;
-    // The only zone counted is 5, but slot 1 holds the port zone and slot 2 is empty.
-    ZoneTable[2].links[1] = 7;
-    ZoneTable[2].links[2] = 0;
-    ZoneTable[2].links[3] = 5;
-    platform::ScriptedClock stopped(5000, 0);
-    platform::ScopedClock scoped(stopped);
-    MoveGroupToNeighbourZone(u);
-    EXPECT_EQ(GroupTable[1].zone, 5);
-    // Without any zone with room the group stays, counted afresh.
-    GroupTable[1].zone = 2;
-    GroupTable[1].turnsInZone = 9;
-    for (int k = 1; k <= ZoneTable[5].sectorCount; ++k) ZoneTable[5].sectors[k].group = 9;
-    MoveGroupToNeighbourZone(u);
+    clock_.SetStep(0);
+    auto links = [](std::vector<int> l) {
+        for (int s = 1; s <= 5; ++s) ZoneTable[2].links[s] = static_cast<std::uint8_t>(s <= int(l.size()) ? l[s - 1] : 0);
+    };
+    auto change = [u] {
+        GroupTable[1].zone = GroupTable[1].previousZone = 2;
+        GroupTable[1].turnsInZone = 9;
+        MoveGroupToNeighbourZone(u);
+    };
+    // One zone counts (5), so only slot 1 is drawn, and the port zone there never takes the
+    // group: it stays, counted afresh, though zone 5 has room.
+    links({7, 0, 5});
+    change();
     EXPECT_EQ(GroupTable[1].zone, 2);
+    EXPECT_EQ(GroupTable[1].previousZone, 2);
     EXPECT_EQ(GroupTable[1].turnsInZone, 0);
+    // Two count: slots 1 and 2 are drawn, and the empty one is a draw that fails.
+    links({5, 0, 6});
+    change();
+    EXPECT_EQ(GroupTable[1].zone, 5);
+    EXPECT_EQ(GroupTable[1].previousZone, 2);
+    EXPECT_EQ(GroupTable[1].turnsInZone, 0);
+    // Zone 5 full: the group stays, though zone 6 in slot 3 has room.
+    for (int k = 1; k <= ZoneTable[5].sectorCount; ++k) ZoneTable[5].sectors[k].group = 9;
+    change();
+    EXPECT_EQ(GroupTable[1].zone, 2);
     // Zone 0: no move.
     GroupTable[1].zone = 0;
     MoveGroupToNeighbourZone(u);
     EXPECT_EQ(GroupTable[1].zone, 0);
+}
+
+TEST_F(ComputerTurnTest, ZoneChangeKeepsItsSharesOnAStillClock) {
+    // Slot 1 is full and slots 2 and 3 have room: each draw takes one of the three slots, and
+    // one that fails is drawn again, so the two zones with room come up alike.
+    Zone(8, 12, 2, 16);
+    InitZones();
+    for (int k = 1; k <= ZoneTable[8].sectorCount; ++k) ZoneTable[8].sectors[k].group = 9;
+    ZoneTable[2].links[1] = 8;
+    ZoneTable[2].links[2] = 5;
+    ZoneTable[2].links[3] = 6;
+    const std::uint16_t u = ComputerUnit(43, 27, 15, 1);
+    clock_.SetStep(0);  // the clock stands still within each turn's draws
+    std::map<int, int> zones;
+    const int turns = 1200;
+    for (int turn = 0; turn < turns; ++turn) {
+        clock_.Advance(1000 + turn % 7);
+        GroupTable[1].zone = 2;
+        MoveGroupToNeighbourZone(u);
+        ++zones[GroupTable[1].zone];
+    }
+    EXPECT_EQ(zones.size(), 2u);
+    EXPECT_NEAR(zones[5] / double(turns), 0.5, 0.04);
+    EXPECT_NEAR(zones[6] / double(turns), 0.5, 0.04);
 }
 
 TEST_F(ComputerTurnTest, AirPatrolPointsLieAtSeaAlongTheAirfieldsLines) {
@@ -181,6 +218,44 @@ TEST_F(ComputerTurnTest, AirPatrolPointsLieAtSeaAlongTheAirfieldsLines) {
         EXPECT_EQ(DecodeCell(Obj(plane).X3, Obj(plane).Y3).land, 0);
         EXPECT_EQ(Obj(plane).X, 12);
     }
+}
+
+// The shares of the patrol points, every run of the four draws alike and a run whose point
+// is on land or off the map drawn again.
+std::map<std::pair<int, int>, double> PatrolShares(int x, int y, int mp) {
+    std::map<std::pair<int, int>, double> shares;
+    int accepted = 0;
+    for (int q = 1; q <= 2; ++q)
+        for (int kind = 1; kind <= 3; ++kind)
+            for (int sx : {1, -1})
+                for (int sy : {1, -1}) {
+                    const int dx = kind == 2 ? 0 : sx * mp / q;
+                    const int dy = kind == 1 ? 0 : kind == 2 ? sx * mp / q : sy * mp / q;
+                    if (!OnMap(x + dx, y + dy) || DecodeCell(x + dx, y + dy).land) continue;
+                    shares[{dx, dy}] += 1;
+                    ++accepted;
+                }
+    for (auto& [point, share] : shares) share /= accepted;
+    return shares;
+}
+
+TEST_F(ComputerTurnTest, AirPatrolPointsKeepTheirSharesOnAStillClock) {
+    // An airfield on the coast with land to the north: a third of the draws reach the sea.
+    Land(1, 1, 30, 12);
+    const std::uint16_t plane = ComputerUnit(80, 15, 12);
+    const auto expected = PatrolShares(15, 12, Obj(plane).moveRange);
+    ASSERT_EQ(expected.size(), 6u);
+    clock_.SetStep(0);  // the clock stands still within each turn's draws
+    std::map<std::pair<int, int>, int> seen;
+    const int turns = 2400;
+    for (int turn = 0; turn < turns; ++turn) {
+        clock_.Advance(1000 + turn % 7);
+        PickAirPatrolPoint(plane);
+        ++seen[{Obj(plane).X3 - 15, Obj(plane).Y3 - 12}];
+    }
+    for (const auto& [point, share] : expected)
+        EXPECT_NEAR(seen[point] / double(turns), share, 0.03) << point.first << "," << point.second;
+    EXPECT_EQ(seen.size(), expected.size());
 }
 
 TEST_F(ComputerTurnTest, AirPatrolNeverHangs) {

@@ -108,39 +108,30 @@ TEST_P(ComputerGroupsTest, SelectedGroupsSpreadEvenlyOverTheSeaZones) {
 INSTANTIATE_TEST_SUITE_P(Clocks, ComputerGroupsTest, ::testing::Values(1, 0),
                          [](const auto& info) { return info.param ? "Running" : "Stopped"; });
 
-TEST_F(PlacementTest, ShipCellDrawsGoOnWhileTheClockMoves) {
-    // Zone 5's centre (8, 18) is land around but for two cells; with one zone r is 6.
+TEST_F(PlacementTest, ShipCellsKeepTheirSharesOnAStillClock) {
+    // With one zone the offsets from the centre (8, 18) are drawn as a side and a distance
+    // below 6, so the centre's column and row come up twice as often as any other. West of the
+    // centre is land: a draw there is drawn again, on a clock that stands still.
     ZoneCount = 1;
-    Land(2, 12, 14, 24);
-    const MapCell free[2] = {{11, 21}, {5, 15}};
-    for (MapCell c : free) MapObjectLayer[c.x][c.y] = 0;
+    Land(2, 12, 7, 24);
     ComputerGroup({43});
     FormComputerGroups();
     MissionRecord.groupSelector1 = 43;
-    // Each reseed on a clock stepping 1 ms gives one draw of a cell; take a start at which the
-    // first free cell comes up only after more than 200 of them.
-    auto drawn = [](std::uint32_t seed) {
-        RandSeed = seed;
-        const int sx = Random(2) == 0 ? -1 : 1;
-        const int sy = Random(2) == 0 ? -1 : 1;
-        const int dx = static_cast<int>(Random(6));
-        const int dy = static_cast<int>(Random(6));
-        return MapCell{8 + sx * dx, 18 + sy * dy};
-    };
-    auto isFree = [&](MapCell c) { return c == free[0] || c == free[1]; };
-    std::uint32_t start = 2000;
-    int attempts = 0;
-    MapCell expected{};
-    for (;; ++start) {
-        attempts = 1;
-        while (!isFree(expected = drawn(start + attempts))) ++attempts;
-        if (attempts > 200) break;
+    clock_.SetStep(0);
+    std::map<int, int> columns, rows;
+    const int plays = 1400;
+    for (int play = 0; play < plays; ++play) {
+        clock_.Advance(1000 + play % 7);
+        GroupTable[1].zone = 2;
+        PlaceComputerGroups();
+        ASSERT_EQ(GroupTable[1].zone, 5);
+        ++columns[C(1).X];
+        ++rows[C(1).Y];
     }
-    clock_ = platform::ScriptedClock(start, 1);
-    PlaceComputerGroups();
-    EXPECT_EQ(C(1).X, expected.x);
-    EXPECT_EQ(C(1).Y, expected.y);
-    EXPECT_EQ(clock_.Now(), start + attempts);
+    EXPECT_EQ(columns.begin()->first, 8);
+    EXPECT_EQ(columns.rbegin()->first, 13);
+    EXPECT_NEAR(columns[8] / double(plays), 2.0 / 7, 0.03);
+    EXPECT_NEAR(rows[18] / double(plays), 2.0 / 12, 0.03);
     EXPECT_TRUE(SetupNotes().empty());
 }
 

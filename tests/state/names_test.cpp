@@ -1,5 +1,6 @@
 #include "tests/state/state_fixture.h"
 
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -78,36 +79,21 @@ TEST_F(NamesTest, AStoppedClockStillFindsTheLastFreeName) {
     EXPECT_TRUE(IsFallback(Name(60002, 16)));
 }
 
-// A clock whose milliseconds last many reads each, as a real clock's do.
-class SlowClock : public platform::Clock {
-public:
-    explicit SlowClock(std::uint32_t startMs) : start_(startMs) {}
-    std::uint32_t TimeOfDayMs() override { return start_ + static_cast<std::uint32_t>(reads_++ / 1000); }
-    std::uint64_t TickMs() override { return TimeOfDayMs(); }
-
-private:
-    std::uint32_t start_;
-    std::uint64_t reads_ = 0;
-};
-
-TEST_F(NamesTest, ATriedNameComesBackUntilTheClockMovesOn) {
-    // Tang and Gudgeon are free. Draws within one millisecond repeat, so the name is the first
-    // free one that the draws of the following milliseconds reach.
+TEST_F(NamesTest, TheFreeNamesComeUpAlikeOnAStillClock) {
+    // Tang and Gudgeon are free: every draw that finds a carried name is followed by another
+    // within the same millisecond, until one of the two comes up.
     Carry(std::vector<std::string>(kSubs.begin() + 1, kSubs.end() - 1));
-    for (std::uint32_t start : {5000u, 5003u, 5010u, 5017u}) {
-        std::string expected;
-        for (std::uint32_t ms = start; expected.empty(); ++ms) {
-            RandSeed = ms;
-            const std::uint32_t h = Random(20);
-            if (h == 0 || h == 19) expected = kSubs[h];
-        }
+    clock_.SetStep(0);
+    std::map<std::string, int> names;
+    const int calls = 800;
+    for (int call = 0; call < calls; ++call) {
+        clock_.Advance(1000 + call % 7);
         ObjectTable[60001] = ObjectRecord{};
-        SlowClock slow(start);
-        platform::SetClock(&slow);
-        const std::string name(TrimBlanks(Name(60001, 16)));
-        platform::SetClock(&clock_);
-        EXPECT_EQ(name, expected) << start;
+        ++names[std::string(TrimBlanks(Name(60001, 16)))];
     }
+    EXPECT_EQ(names.size(), 2u);
+    EXPECT_NEAR(names["Tang"] / double(calls), 0.5, 0.05);
+    EXPECT_NEAR(names["Gudgeon"] / double(calls), 0.5, 0.05);
 }
 
 TEST_F(NamesTest, OtherTypesOnTheThirdAndFourthLinesGiveTen) {

@@ -143,17 +143,6 @@ protected:
         Port(30, 30, 1, 2);
         Port(20, 5, 2, 2);
     }
-    // A clock frozen at a time whose first draw below 101 lies on the wanted side of 50.
-    void FreezeClockWithExtraGun(bool extra) {
-        for (auto t = static_cast<std::uint32_t>(clock_.Now());; ++t) {
-            RandSeed = t;
-            if ((Random(101) <= 50) == extra) {
-                clock_.Advance(t - clock_.Now());
-                clock_.SetStep(0);
-                return;
-            }
-        }
-    }
 };
 
 TEST_F(ArtilleryTest, NoPercentOrNoPortsPlaceNothing) {
@@ -165,19 +154,27 @@ TEST_F(ArtilleryTest, NoPercentOrNoPortsPlaceNothing) {
 }
 
 TEST_F(ArtilleryTest, TwoGunsEachAndAThirdByTheDraw) {
-    for (bool extra : {false, true}) {
+    // Each of the computer's two ports gets a third gun in 51 of 101 set-ups, whatever the
+    // other's draw, though the clock stands still within a set-up.
+    clock_.SetStep(0);
+    int extra[2] = {0, 0}, oneExtra = 0;
+    const int setups = 800;
+    for (int setup = 0; setup < setups; ++setup) {
         for (int n = 60201; n <= 60400; ++n) {
             if (ObjectTable[n].X) MapObjectLayer[ObjectTable[n].X][ObjectTable[n].Y] = kLand;
             ObjectTable[n] = {};
         }
-        FreezeClockWithExtraGun(extra);
+        clock_.Advance(1000 + setup % 7);
         ComputerSlotCount = 4;
         PlacePortArtillery(250, 1);
-        const int perPort = extra ? 3 : 2;
-        EXPECT_EQ(ComputerSlotCount, 4 + 2 * perPort);
-        for (int i = 1; i <= 2 * perPort; ++i) {
-            const ObjectRecord& gun = ObjectTable[60204 + i];
-            const PortRecord& port = PortList[i <= perPort ? 1 : 3];
+        int guns[2] = {0, 0}, last = 0;
+        for (int n = 60205; n <= 60200 + ComputerSlotCount; ++n) {
+            const ObjectRecord& gun = ObjectTable[n];
+            const int at = gun.X < 15 ? 0 : 1;  // ports 1 and 3, in that order
+            const PortRecord& port = PortList[at == 0 ? 1 : 3];
+            ++guns[at];
+            EXPECT_GE(at, last);
+            last = at;
             EXPECT_EQ(gun.type, 100);
             EXPECT_EQ(gun.alive, 1);
             EXPECT_EQ(gun.moveRange, 0);
@@ -186,7 +183,16 @@ TEST_F(ArtilleryTest, TwoGunsEachAndAThirdByTheDraw) {
             EXPECT_LE(std::abs(gun.X - port.x), 3);
             EXPECT_LE(std::abs(gun.Y - port.y), 3);
         }
+        for (int at : {0, 1}) {
+            ASSERT_TRUE(guns[at] == 2 || guns[at] == 3) << guns[at];
+            extra[at] += guns[at] == 3;
+        }
+        oneExtra += (guns[0] == 3) != (guns[1] == 3);
     }
+    const double p = 51.0 / 101;
+    EXPECT_NEAR(extra[0] / double(setups), p, 0.05);
+    EXPECT_NEAR(extra[1] / double(setups), p, 0.05);
+    EXPECT_NEAR(oneExtra / double(setups), 2 * p * (1 - p), 0.05);
 }
 
 TEST_F(ArtilleryTest, GunsStayWithinTheComputersSlotsAndKinds) {
@@ -222,18 +228,17 @@ TEST_F(PlacementTest, PickCellNearFindsLandOrNothing) {
 
 TEST_F(PlacementTest, PickCellNearListsNearerCellsOnceForEverySquare) {
     // Radius 2 walks the square of 1 and then that of 2, column by column: the list is
-    // (11,10), (10,12), (11,10), and the draw after the reseed picks from it.
+    // (11,10), (10,12), (11,10), and the draw picks from it as the generator stands.
     MapObjectLayer[11][10] = kLand;
     MapObjectLayer[10][12] = 55500;
-    clock_.SetStep(0);
     const MapCell expected[3] = {{11, 10}, {10, 12}, {11, 10}};
     for (std::uint32_t i = 0; i < 3; ++i) {
-        auto t = static_cast<std::uint32_t>(clock_.Now());
-        for (;; ++t) {
-            RandSeed = t;
+        std::uint32_t seed = 0;
+        for (;; ++seed) {
+            RandSeed = seed;
             if (Random(3) == i) break;
         }
-        clock_.Advance(t - clock_.Now());
+        RandSeed = seed;
         EXPECT_EQ(PickCellNear(10, 10, 2), expected[i]) << i;
     }
 }
