@@ -4,7 +4,6 @@
 #include <cstring>
 #include <csetjmp>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <jpeglib.h>
@@ -20,18 +19,6 @@ constexpr int kMaxSide = 16384;
 
 std::filesystem::path Resolve(const std::filesystem::path& path) {
     return ResolvePath(path.string());
-}
-
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError(path, "cannot open file");
-    // One read of the whole file: byte by byte is slow in debug builds.
-    std::vector<std::uint8_t> data;
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        data.insert(data.end(), chunk, chunk + in.gcount());
-    if (in.bad()) throw FileError(path, "cannot read file");
-    return data;
 }
 
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& data) {
@@ -162,7 +149,7 @@ std::vector<std::uint8_t> EncodeBmp(const Bitmap& b) {
 
 Bitmap LoadBmp(const std::filesystem::path& path) {
     const auto resolved = Resolve(path);
-    return DecodeBmp(ReadFile(resolved), resolved);
+    return DecodeBmp(ReadWholeFile(resolved), resolved);
 }
 
 void SaveBmp(const Bitmap& bitmap, const std::filesystem::path& path) {
@@ -278,7 +265,7 @@ std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality) {
 
 Bitmap LoadJpeg(const std::filesystem::path& path) {
     const auto resolved = Resolve(path);
-    return DecodeJpeg(ReadFile(resolved), resolved);
+    return DecodeJpeg(ReadWholeFile(resolved), resolved);
 }
 
 void SaveJpeg(const Bitmap& bitmap, const std::filesystem::path& path, int quality) {
@@ -287,7 +274,7 @@ void SaveJpeg(const Bitmap& bitmap, const std::filesystem::path& path, int quali
 
 Bitmap LoadPicture(const std::filesystem::path& path) {
     const auto resolved = Resolve(path);
-    const std::vector<std::uint8_t> data = ReadFile(resolved);
+    const std::vector<std::uint8_t> data = ReadWholeFile(resolved);
     if (data.size() >= 2 && data[0] == 0xFF && data[1] == 0xD8) return DecodeJpeg(data, resolved);
     return DecodeBmp(data, resolved);
 }

@@ -1,8 +1,6 @@
 #include "platform/widgets.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/file_error.h"
 #include "platform/file_paths.h"
@@ -532,12 +530,8 @@ void Memo::AddLine(const std::string& line) {
 void Memo::Clear() { SetLines({}); }
 
 void Memo::LoadFromFile(const std::filesystem::path& path) {
-    std::filesystem::path p = ResolvePath(path.string());
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw FileError(p, "Cannot open file");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string all = ss.str();
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(ResolvePath(path.string()));
+    const std::string all(bytes.begin(), bytes.end());
     std::vector<std::string> lines;
     std::string cur;
     for (std::size_t i = 0; i < all.size(); ++i) {

@@ -4,28 +4,27 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw RecordIoError("cannot open " + path.string());
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw RecordIoError("cannot read " + path.string());
-    return bytes;
+    try {
+        return platform::ReadWholeFile(path);
+    } catch (const platform::FileError& e) {
+        throw RecordIoError(e);
+    }
 }
 
 void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw RecordIoError("cannot create " + path.string());
+    if (!out) throw RecordIoError(path, "cannot create file");
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw RecordIoError("cannot write " + path.string());
+    if (!out) throw RecordIoError(path, "cannot write file");
 }
 
 void ReplaceFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::filesystem::path temp = path;
     temp += ".part";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) throw RecordIoError("cannot create " + temp.string());
+    if (!f) throw RecordIoError(temp, "cannot create file");
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     // On the disk before it takes the old file's place, so that a crash leaves one or the other.
     const bool flushed = std::fflush(f) == 0 && fsync(fileno(f)) == 0;
@@ -34,6 +33,6 @@ void ReplaceFileBytes(const std::filesystem::path& path, std::span<const std::ui
     if (written && flushed && closed) std::filesystem::rename(temp, path, ec);
     if (!written || !flushed || !closed || ec) {
         std::filesystem::remove(temp, ec);
-        throw RecordIoError("cannot write " + path.string());
+        throw RecordIoError(path, "cannot write file");
     }
 }

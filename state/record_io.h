@@ -7,14 +7,18 @@
 #include <cstring>
 #include <filesystem>
 #include <span>
-#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "platform/file_error.h"
 #include "state/short_string.h"
 
-class RecordIoError : public std::runtime_error {
+// A record file that cannot be read or written, or bytes too short for their record.
+class RecordIoError : public platform::FileError {
 public:
-    using std::runtime_error::runtime_error;
+    using platform::FileError::FileError;
+    explicit RecordIoError(const std::string& what) : platform::FileError({}, what) {}
+    explicit RecordIoError(const platform::FileError& e) : platform::FileError(e) {}
 };
 
 class RecordWriter {
@@ -142,7 +146,7 @@ private:
     RecordReader& r_;
 };
 
-// Whole-file helpers; both throw RecordIoError on failure.
+// Whole-file helpers; each throws RecordIoError naming the file on failure.
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 // Writes a temporary file beside `path`, synced to the disk, and renames it over `path` only

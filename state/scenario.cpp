@@ -1,8 +1,5 @@
 #include "state/scenario.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/file_error.h"
 #include "state/game_state.h"
 #include "state/record_io.h"
@@ -81,8 +78,5 @@ bool SelectorTakesType(int selector, int type) {
 }
 
 std::vector<std::uint8_t> ReadScenarioFile() {
-    const auto path = GamePath(ScenarioFilePath);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw platform::FileError(path, "cannot open the scenario file");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return platform::ReadWholeFile(GamePath(ScenarioFilePath));
 }

@@ -1,15 +1,20 @@
 #include "state/text_reader.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <vector>
 
 TextReader TextReader::FromFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw TextReadError("cannot open " + path.string());
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw TextReadError("cannot read " + path.string());
-    return TextReader(std::move(content));
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = platform::ReadWholeFile(path);
+    } catch (const platform::FileError& e) {
+        throw TextReadError(e);
+    }
+    return TextReader(std::string(bytes.begin(), bytes.end()), path);
+}
+
+TextReadError TextReader::ErrorHere(const std::string& what) const {
+    return TextReadError(path_, "line " + std::to_string(line_) + ": " + what);
 }
 
 void TextReader::ConsumeLineEnd() {
@@ -29,7 +34,7 @@ long long TextReader::ReadInt() {
         if (IsLineEnd(text_[pos_])) ConsumeLineEnd();
         else ++pos_;
     }
-    if (AtEnd()) throw TextReadError("line " + std::to_string(line_) + ": integer expected, end of file");
+    if (AtEnd()) throw ErrorHere("integer expected, end of file");
     const std::size_t start = pos_;
     bool negative = false;
     if (text_[pos_] == '+' || text_[pos_] == '-') negative = text_[pos_++] == '-';
@@ -37,14 +42,14 @@ long long TextReader::ReadInt() {
     std::size_t digits = 0;
     while (!AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9') {
         if (value > (std::numeric_limits<int>::max() - 9) / 10) {
-            throw TextReadError("line " + std::to_string(line_) + ": integer too large");
+            throw ErrorHere("integer too large");
         }
         value = value * 10 + (text_[pos_++] - '0');
         ++digits;
     }
     if (digits == 0 || (!AtEnd() && static_cast<unsigned char>(text_[pos_]) > ' ')) {
         pos_ = start;
-        throw TextReadError("line " + std::to_string(line_) + ": integer expected");
+        throw ErrorHere("integer expected");
     }
     return negative ? -value : value;
 }

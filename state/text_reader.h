@@ -4,18 +4,24 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-class TextReadError : public std::runtime_error {
+#include "platform/file_error.h"
+
+// A text file that cannot be read, or text that is not what its reader takes; it names the
+// file (when the text came from one) and the line.
+class TextReadError : public platform::FileError {
 public:
-    using std::runtime_error::runtime_error;
+    using platform::FileError::FileError;
+    explicit TextReadError(const platform::FileError& e) : platform::FileError(e) {}
 };
 
 class TextReader {
 public:
-    explicit TextReader(std::string content) : text_(std::move(content)) {}
+    // `path` only names the text in errors.
+    explicit TextReader(std::string content, std::filesystem::path path = {})
+        : text_(std::move(content)), path_(std::move(path)) {}
     // Throws TextReadError when the file cannot be opened or read.
     static TextReader FromFile(const std::filesystem::path& path);
 
@@ -34,11 +40,15 @@ public:
     bool AtEnd() const { return pos_ >= text_.size(); }
     bool AtLineEnd() const { return AtEnd() || IsLineEnd(text_[pos_]); }
     std::size_t Line() const { return line_; }  // 1-based line of the read position
+    const std::filesystem::path& Path() const { return path_; }
+    // An error at the read position: "line <n>: " and `what`, naming the file.
+    TextReadError ErrorHere(const std::string& what) const;
 
 private:
     static bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
     void ConsumeLineEnd();
     std::string text_;
+    std::filesystem::path path_;
     std::size_t pos_ = 0;
     std::size_t line_ = 1;
 };

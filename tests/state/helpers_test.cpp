@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/file_error.h"
 #include "state/checked_array.h"
 #include "state/random.h"
 #include "state/record_io.h"
@@ -94,8 +100,54 @@ TEST(TextReader, FixedFieldsStopAtTheLineEnd) {
     EXPECT_TRUE(in.AtEnd());
 }
 
-TEST(TextReader, MissingFileIsAnError) {
-    EXPECT_THROW(TextReader::FromFile("/nonexistent/broadside/file.txt"), TextReadError);
+// A missing file, or a folder where the file should be (which opens but cannot be read), is
+// the reader's own error naming the file, never the library's stream failure.
+TEST(DataFileReaders, AFileThatCannotBeReadIsTheirOwnErrorNamingIt) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("broadside_readers_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "SK2.OBJ");
+    std::filesystem::create_directories(dir / "TAKT.TXT");
+    const struct {
+        std::filesystem::path path;
+        std::function<void(const std::filesystem::path&)> read;
+        bool textError;
+    } cases[] = {
+        {dir / "SK2.OBJ", [](const auto& p) { ReadFileBytes(p); }, false},
+        {dir / "SK1.OBJ", [](const auto& p) { ReadFileBytes(p); }, false},
+        {dir / "TAKT.TXT", [](const auto& p) { TextReader::FromFile(p); }, true},
+        {dir / "LEVEL.TXT", [](const auto& p) { TextReader::FromFile(p); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.filename().string());
+        try {
+            c.read(c.path);
+            ADD_FAILURE() << "read";
+        } catch (const platform::FileError& e) {
+            EXPECT_EQ(e.path(), c.path);
+            EXPECT_NE(std::string(e.what()).find(c.path.string()), std::string::npos) << e.what();
+            EXPECT_EQ(dynamic_cast<const TextReadError*>(&e) != nullptr, c.textError);
+            EXPECT_EQ(dynamic_cast<const RecordIoError*>(&e) != nullptr, !c.textError);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not a file error: " << e.what();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(TextReader, ErrorsOfAFileNameItAndTheLine) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("broadside_lines_" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(file) << "1 2\n3 x\n";
+    TextReader in = TextReader::FromFile(file);
+    EXPECT_EQ(in.ReadInt() + in.ReadInt() + in.ReadInt(), 6);
+    try {
+        in.ReadInt();
+        ADD_FAILURE() << "read";
+    } catch (const TextReadError& e) {
+        EXPECT_EQ(e.path(), file);
+        EXPECT_EQ(std::string(e.what()), "line 2: integer expected: " + file.string());
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(RecordIo, LittleEndianFieldsAndLengthPrefixedStrings) {
