@@ -89,6 +89,7 @@ void ClearGameState() {
     LossList.Fill({});
     LastSeenMarkers.Fill({});
     for (int p = 0; p <= 20; ++p) PortList[p] = {};
+    ForgetMapLoadFault();
 }
 
 void ClearCampaignState() {

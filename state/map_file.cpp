@@ -19,20 +19,20 @@ std::string MapFilePath(std::uint16_t mapNumber) {
 
 namespace {
 
-class MapFileError : public TextReadError {
-public:
-    using TextReadError::TextReadError;
-};
-
 std::uint8_t AsByte(long long v) { return static_cast<std::uint8_t>(v & 0xFF); }
 
 long long ReadInRange(TextReader& in, long long lo, long long hi, const char* what) {
     const long long v = in.ReadInt();
-    if (v < lo || v > hi) {
-        throw MapFileError("line " + std::to_string(in.Line()) + ": " + what + " " + std::to_string(v) +
-                           " outside " + std::to_string(lo) + ".." + std::to_string(hi));
-    }
+    if (v < lo || v > hi)
+        throw in.ErrorHere(std::string(what) + " " + std::to_string(v) + " outside " + std::to_string(lo) + ".." +
+                           std::to_string(hi));
     return v;
+}
+
+// The text of the last load's fault: the same fault again is not shown twice in a row.
+std::string& LastFaultShown() {
+    static std::string text;
+    return text;
 }
 
 bool MajorPortsMatter() {
@@ -75,16 +75,17 @@ private:
         }
     }
 
+    // Every cell a line writes lies on the map the header declared.
     void CheckCell(long long x, long long y) const {
-        if (x < 1 || x > MaxMapSide || y < 1 || y > MaxMapSide) {
-            throw MapFileError("line " + std::to_string(in_.Line()) + ": cell (" + std::to_string(x) + ", " +
-                               std::to_string(y) + ") outside the map");
+        if (x < 1 || x > MapWidth || y < 1 || y > MapHeight) {
+            throw in_.ErrorHere("cell (" + std::to_string(x) + ", " + std::to_string(y) + ") outside the " +
+                                std::to_string(MapWidth) + " x " + std::to_string(MapHeight) + " map");
         }
     }
 
     void AddPort(int x, int y, int owner, int kind, int noReward) {
         const int n = PortCount();
-        if (n >= MaxPorts) throw MapFileError("line " + std::to_string(in_.Line()) + ": more than 25 ports");
+        if (n >= MaxPorts) throw in_.ErrorHere("more than 25 ports");
         PortRecord& p = PortList[n + 1];
         p.x = static_cast<std::uint8_t>(x);
         p.y = static_cast<std::uint8_t>(y);
@@ -156,8 +157,7 @@ private:
                 break;
             }
             if (z < 1 || z > MaxZones) {
-                throw MapFileError("line " + std::to_string(in_.Line()) + ": zone " + std::to_string(z) +
-                                   " outside 1..26");
+                throw in_.ErrorHere("zone " + std::to_string(z) + " outside 1..26");
             }
             ZoneRecord& zone = ZoneTable[z];
             zone.size = AsByte(in_.ReadInt());
@@ -188,9 +188,14 @@ bool LoadMapFile(std::uint16_t mapNumber) {
     try {
         TextReader in = TextReader::FromFile(GamePath(MapFilePath(mapNumber)));
         MapFileLoader(in).Load();
-    } catch (const TextReadError&) {
-        hooks::ShowMessage(MapLoadErrorText);
+    } catch (const TextReadError& e) {
+        const std::string text = std::string(MapLoadErrorText) + "\n" + e.what();
+        if (text != LastFaultShown()) hooks::ShowMessage(text);
+        LastFaultShown() = text;
         return false;
     }
+    LastFaultShown().clear();
     return true;
 }
+
+void ForgetMapLoadFault() { LastFaultShown().clear(); }

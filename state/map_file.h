@@ -57,6 +57,11 @@ std::string MapFilePath(std::uint16_t mapNumber);
 constexpr const char* MapLoadErrorText = "FATAL ERROR LOADING FILE";
 
 // Reads map n into the map layers, PortList, LabelCellCount, ZoneTable and ZoneCount; run
-// ClearMapLayers first (a map of another size lays its own grid marks). Map 0 does nothing. A missing or faulty file shows
-// "FATAL ERROR LOADING FILE", stops there and keeps what was loaded; the result is false.
+// ClearMapLayers first (a map of another size lays its own grid marks). Map 0 does nothing. A
+// missing or faulty file (a cell outside the map's own size among them) shows "FATAL ERROR
+// LOADING FILE" over the reader's error, which names the file and the line, stops there and
+// keeps what was loaded; the result is false. The same fault as the last load's is not shown
+// again: the scenario choice's preview and the mission set-up load one map in turn.
 bool LoadMapFile(std::uint16_t mapNumber);
+// The next game shows a map's fault again even when it is the one shown last.
+void ForgetMapLoadFault();

@@ -30,7 +30,7 @@ TEST_F(MapFileTest, SampleMapThroughEveryBand) {
     struct Cell { int x, y; std::uint16_t v; };
     for (const Cell& c : std::vector<Cell>{
              {3, 3, 3700}, {17, 9, 3800}, {5, 10, 3900}, {15, 2, 4000},          // ports
-             {8, 1, 4100}, {1, 8, 4200}, {16, 16, 4300},                          // grid marks
+             {8, 1, 4100}, {1, 8, 4200}, {16, 11, 4300},                          // grid marks
              {2, 2, 37000}, {2, 3, 51800}, {3, 2, 55500}, {4, 2, 59900},          // land, coast
              {6, 6, 0}, {6, 7, 0}, {9, 9, 0},                                     // 58, 59, other codes
              {10, 4, 37000}, {10, 8, 37000}, {10, 9, 0}, {10, 3, 0},              // column line
@@ -129,26 +129,36 @@ TEST_F(MapFileTest, CrLfLinesAndZoneCountFromTheHighestZone) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(MapFileTest, FaultyFilesStopWithTheLoadersOwnMessage) {
-    struct Case { const char* name; std::string text; };
+TEST_F(MapFileTest, FaultyFilesStopWithTheLoadersOwnMessageNamingTheFileAndLine) {
+    struct Case { const char* name; std::string text; int line; };
     const std::string zones = "1\n2\n3\n";
     const std::vector<Case> cases = {
-        {"width 0", "0 10\n0\n" + zones + "0\n"},
-        {"height 101", "10 101\n0\n" + zones + "0\n"},
-        {"column 0", "10 10\n1 8 0 5\n0\n" + zones + "0\n"},
-        {"row 101", "10 10\n1 8 5 101\n0\n" + zones + "0\n"},
-        {"not a number", "10 10\n1 8 five 5\n0\n" + zones + "0\n"},
-        {"zone 27", "10 10\n0\n" + zones + "27 5 1 1 0 0 0 0 0 0 0\n0\n"},
-        {"link 27", "10 10\n0\n" + zones + "5 5 1 1 27 0 0 0 0 0 0\n0\n"},
-        {"port 26", "10 10\n0\n" + zones + "5 6 1 1 0 0 0 0 0 0 26\n0\n"},
-        {"ends early", "10 10\n1 8 1 1\n"},
+        {"width 0", "0 10\n0\n" + zones + "0\n", 1},
+        {"height 101", "10 101\n0\n" + zones + "0\n", 1},
+        {"column 0", "10 10\n1 8 0 5\n0\n" + zones + "0\n", 2},
+        {"row 101", "10 10\n1 8 5 101\n0\n" + zones + "0\n", 2},
+        {"column 11 of 10", "10 12\n1 8 10 12\n1 8 11 5\n0\n" + zones + "0\n", 3},
+        {"row 13 of 12", "10 12\n1 8 10 12\n1 3 5 13\n0\n" + zones + "0\n", 3},
+        {"ports outside", "36 36\n1 3 90 90\n1 4 99 99\n0\n" + zones + "0\n", 2},
+        {"land to (40, 90)", "36 36\n1 60 30 90\n1 60 40 90\n0\n" + zones + "0\n", 2},
+        {"label outside", "36 36\n1 101 37 1\n0\n" + zones + "0\n", 2},
+        {"not a number", "10 10\n1 8 five 5\n0\n" + zones + "0\n", 2},
+        {"zone 27", "10 10\n0\n" + zones + "27 5 1 1 0 0 0 0 0 0 0\n0\n", 6},
+        {"link 27", "10 10\n0\n" + zones + "5 5 1 1 27 0 0 0 0 0 0\n0\n", 6},
+        {"port 26", "10 10\n0\n" + zones + "5 6 1 1 0 0 0 0 0 0 26\n0\n", 6},
+        {"ends early", "10 10\n1 8 1 1\n", 3},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         messages.clear();
+        ClearGameState();  // each case is a game of its own
         WriteGameFile("BAZE/ZEM/F3_OST.TXT", c.text);
         MapWidth = 96;
-        EXPECT_FALSE(Load(3)) << c.name;
-        EXPECT_EQ(messages, std::vector<std::string>{"FATAL ERROR LOADING FILE"}) << c.name;
+        EXPECT_FALSE(Load(3));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind("FATAL ERROR LOADING FILE\n", 0), 0u) << messages[0];
+        EXPECT_NE(messages[0].find("line " + std::to_string(c.line) + ":"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find(GamePath("BAZE/ZEM/F3_OST.TXT").string()), std::string::npos) << messages[0];
     }
     // Twenty-six ports: the first 25 stay, and the loading stops.
     std::string many = "30 30\n";
@@ -161,10 +171,28 @@ TEST_F(MapFileTest, FaultyFilesStopWithTheLoadersOwnMessage) {
     EXPECT_EQ(MapObjectLayer[1][2], 0);
 }
 
-TEST_F(MapFileTest, MissingFileIsReportedAndTheRestStays) {
+TEST_F(MapFileTest, AMissingFileIsReportedByNameAndTheRestStays) {
     MapWidth = 40;
     EXPECT_FALSE(Load(999));
-    EXPECT_EQ(messages, std::vector<std::string>{"FATAL ERROR LOADING FILE"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("FATAL ERROR LOADING FILE\n", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("F999_OST.TXT"), std::string::npos) << messages[0];
     EXPECT_EQ(MapWidth, 40);
     EXPECT_EQ(MapFilePath(12), "BAZE/ZEM/F12_OST.TXT");
+}
+
+TEST_F(MapFileTest, AFaultIsShownOnceForTheLoadsOfOneGame) {
+    // The scenario choice's preview and the mission set-up load the same map one after the other.
+    EXPECT_FALSE(Load(999));
+    EXPECT_FALSE(Load(999));
+    EXPECT_EQ(messages.size(), 1u);
+    // Another fault, or the same one after a map that loads, or in the next game, is shown again.
+    EXPECT_FALSE(Load(998));
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(Load(1));
+    EXPECT_FALSE(Load(998));
+    EXPECT_EQ(messages.size(), 3u);
+    ClearGameState();
+    EXPECT_FALSE(Load(998));
+    EXPECT_EQ(messages.size(), 4u);
 }
