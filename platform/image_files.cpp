@@ -15,7 +15,10 @@ namespace platform {
 
 namespace {
 
-constexpr int kMaxSide = 16384;
+// The largest side of a picture we read: more is refused from its header, before any pixel is
+// decoded (the game's largest is 1444).
+constexpr int kMaxSide = 4096;
+constexpr const char* kTooLarge = "more than 4096 pixels on a side";
 
 std::filesystem::path Resolve(const std::filesystem::path& path) {
     return ResolvePath(path.string());
@@ -81,7 +84,8 @@ Bitmap DecodeBmp(std::span<const std::uint8_t> d, const std::filesystem::path& n
     if (bpp != 24 && bpp != 8) throw bad("not 24 or 8 bits per pixel");
     const bool topDown = height < 0;
     if (topDown) height = -height;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) throw bad("size");
+    if (width <= 0 || height <= 0) throw bad("size");
+    if (width > kMaxSide || height > kMaxSide) throw bad(kTooLarge);
 
     std::vector<Color> palette;
     if (bpp == 8) {
@@ -170,7 +174,11 @@ void OnJpegError(j_common_ptr info) {
     std::longjmp(err->jump, 1);
 }
 
-void SilenceJpegWarning(j_common_ptr, int) {}
+// A warning is a damaged file (a cut or corrupt one decodes to grey otherwise): it ends the
+// decoding as an error does. Trace messages are not warnings.
+void OnJpegMessage(j_common_ptr info, int level) {
+    if (level < 0) OnJpegError(info);
+}
 
 // Decodes into `out`; returns false with `err.message` set on failure. No C++ object with a
 // destructor is created between setjmp and the jumps.
@@ -179,7 +187,7 @@ bool DecodeJpegInto(std::span<const std::uint8_t> data, Bitmap& out, std::vector
     jpeg_decompress_struct info;
     info.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = OnJpegError;
-    err.mgr.emit_message = SilenceJpegWarning;
+    err.mgr.emit_message = OnJpegMessage;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -187,10 +195,14 @@ bool DecodeJpegInto(std::span<const std::uint8_t> data, Bitmap& out, std::vector
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
+    if (info.image_width > kMaxSide || info.image_height > kMaxSide) {
+        std::strcpy(err.message, kTooLarge);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxSide ||
-        info.output_height > kMaxSide || info.output_components != 3) {
+    if (info.output_width == 0 || info.output_height == 0 || info.output_components != 3) {
         std::strcpy(err.message, "unsupported picture");
         jpeg_destroy_decompress(&info);
         return false;

@@ -3,11 +3,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include "platform/canvas.h"
+#include "tests/platform/heap_peak.h"
 
 namespace platform {
 namespace {
@@ -129,6 +131,57 @@ TEST_F(ImageFiles, BadFilesRaiseFileError) {
     } catch (const FileError& e) {
         EXPECT_EQ(e.path().filename(), "missing.bmp");
     }
+    // A folder in the picture's place opens but cannot be read.
+    EXPECT_THROW(LoadPicture(dir_ / "Bmp"), FileError);
+}
+
+// The bytes of a JPEG whose frame header declares another size.
+std::vector<std::uint8_t> WithDeclaredSize(std::vector<std::uint8_t> jpeg, std::uint16_t width, std::uint16_t height) {
+    for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            jpeg[i + 5] = std::uint8_t(height >> 8), jpeg[i + 6] = std::uint8_t(height);
+            jpeg[i + 7] = std::uint8_t(width >> 8), jpeg[i + 8] = std::uint8_t(width);
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+TEST_F(ImageFiles, PicturesTooLargeOrCutShortAreRefusedWithLittleMemory) {
+    Bitmap noise(96, 96);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x) noise.SetPixel(x, y, Rgb(std::uint8_t(x * y * 7), std::uint8_t(x * 31 + y), std::uint8_t(y * 13)));
+    const std::vector<std::uint8_t> jpeg = EncodeJpeg(noise);
+    std::vector<std::uint8_t> third(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() / 3));
+    std::vector<std::uint8_t> wideBmp = EightBitBmp();
+    wideBmp[18] = 0x01, wideBmp[19] = 0x10;  // 4097 pixels wide
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"a JPEG cut to a third", third},
+        {"a JPEG declaring 16000 x 16000", WithDeclaredSize(jpeg, 16000, 16000)},
+        {"a JPEG declaring 4097 x 8", WithDeclaredSize(jpeg, 4097, 8)},
+        {"a BMP declaring 4097 x 2", wideBmp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir_ / "Bmp" / "PIC";
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()), std::streamsize(c.bytes.size()));
+        const std::optional<std::size_t> peak = heap::PeakDuring([&] {
+            try {
+                LoadPicture(file);
+                ADD_FAILURE() << "shown";
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.path(), file);
+            }
+        });
+        if (peak) EXPECT_LT(*peak, 1u << 20) << "bytes held at most";
+    }
+    // 4096 on a side is still a picture.
+    EXPECT_EQ(DecodeBmp(EncodeBmp(Bitmap(4096, 1, kRed))).Width(), 4096);
+    EXPECT_EQ(DecodeJpeg(EncodeJpeg(Bitmap(1, 4096, kRed))).Height(), 4096);
 }
 
 TEST_F(ImageFiles, JpegRoundTripsCloseToTheOriginal) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/draw_grid.h"
+#include "platform/file_error.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace platform {
@@ -278,7 +279,10 @@ TEST_F(WidgetTest, AMemoLoadsAFileAndIgnoresTypingWhenReadOnly) {
     backend.Type("xyz");
     App().ProcessMessages();
     EXPECT_EQ(memo.Lines().back(), "Last");
-    EXPECT_THROW(memo.LoadFromFile((dir / "missing.txt").string()), std::exception);
+    EXPECT_THROW(memo.LoadFromFile((dir / "missing.txt").string()), FileError);
+    // A folder in the file's place opens but cannot be read: an error too, not an empty text.
+    std::filesystem::create_directories(dir / "GB.TXT");
+    EXPECT_THROW(memo.LoadFromFile((dir / "GB.TXT").string()), FileError);
     std::filesystem::remove_all(dir);
 }
 
