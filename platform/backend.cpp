@@ -11,7 +11,7 @@ public:
     bool PollEvent(InputEvent&) override { return false; }
     void Idle(int) override { throw ScriptExhausted{"no backend installed"}; }
     void Present(const std::uint32_t*) override {}
-    void PlayWave(const std::string&) override {}
+    void PlayWave(const std::string&, const std::vector<std::int16_t>&) override {}
     void StopWave() override {}
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/input.h"
 
@@ -21,8 +22,10 @@ public:
     virtual void Idle(int timeoutMs) = 0;
     // Shows a whole screen frame: kScreenWidth x kScreenHeight pixels 0x00RRGGBB.
     virtual void Present(const std::uint32_t* pixels) = 0;
-    // Plays a WAV file asynchronously on the one voice, cutting what plays; a missing file is silent.
-    virtual void PlayWave(const std::string& path) = 0;
+    // Plays a sound asynchronously on the one voice, cutting what plays: 16-bit samples, left
+    // and right in turn, at kSoundRate (platform/sound.h); `path` names the file they were read
+    // from. A missing file comes with no samples.
+    virtual void PlayWave(const std::string& path, const std::vector<std::int16_t>& samples) = 0;
     virtual void StopWave() = 0;
     // The mouse pointer's shape over the control under it.
     virtual void SetCursor(int shape) { (void)shape; }

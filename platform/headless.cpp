@@ -112,7 +112,7 @@ void HeadlessBackend::Present(const std::uint32_t* pixels) {
     std::memcpy(frame_.data(), pixels, sizeof(std::uint32_t) * frame_.size());
 }
 
-void HeadlessBackend::PlayWave(const std::string& path) { sounds_.push_back(path); }
+void HeadlessBackend::PlayWave(const std::string& path, const std::vector<std::int16_t>&) { sounds_.push_back(path); }
 
 void HeadlessBackend::StopWave() { ++stops_; }
 

@@ -68,7 +68,7 @@ public:
     bool PollEvent(InputEvent& event) override;
     void Idle(int timeoutMs) override;
     void Present(const std::uint32_t* pixels) override;
-    void PlayWave(const std::string& path) override;
+    void PlayWave(const std::string& path, const std::vector<std::int16_t>& samples) override;
     void StopWave() override;
     void SetCursor(int shape) override { cursor_ = shape; }
     // The mouse pointer's shape now (a platform::Cursor value).

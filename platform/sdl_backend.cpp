@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/screen_fit.h"
+#include "platform/sound.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -192,10 +193,11 @@ SdlBackend::SdlBackend(bool fullscreen) : impl_(std::make_unique<Impl>()) {
                                         SDL_SYSTEM_CURSOR_SIZENS,  SDL_SYSTEM_CURSOR_HAND,      SDL_SYSTEM_CURSOR_WAIT,
                                         SDL_SYSTEM_CURSOR_IBEAM};
     for (int i = 0; i < 7; ++i) impl_->cursors[i] = SDL_CreateSystemCursor(shapes[i]);
-    // Sound is optional: without an audio device the game stays silent.
+    // Sound is optional: without an audio device the game stays silent. The device takes the
+    // played format as it is (SDL converts for the hardware behind it).
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec want{};
-        want.freq = 44100;
+        want.freq = kSoundRate;
         want.format = AUDIO_S16SYS;
         want.channels = 2;
         want.samples = 1024;
@@ -313,26 +315,10 @@ void SdlBackend::Present(const std::uint32_t* pixels) {
     impl_->Redraw();
 }
 
-void SdlBackend::PlayWave(const std::string& path) {
+void SdlBackend::PlayWave(const std::string&, const std::vector<std::int16_t>& samples) {
     if (!impl_->audio) return;
     SDL_ClearQueuedAudio(impl_->audio);
-    SDL_AudioSpec spec;
-    Uint8* buf = nullptr;
-    Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, impl_->spec.format, impl_->spec.channels,
-                          impl_->spec.freq) < 0) {
-        SDL_FreeWAV(buf);
-        return;
-    }
-    std::vector<Uint8> data(std::size_t(len) * std::size_t(std::max(cvt.len_mult, 1)));
-    std::copy(buf, buf + len, data.begin());
-    SDL_FreeWAV(buf);
-    cvt.buf = data.data();
-    cvt.len = int(len);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return;
-    SDL_QueueAudio(impl_->audio, data.data(), Uint32(cvt.needed ? cvt.len_cvt : int(len)));
+    SDL_QueueAudio(impl_->audio, samples.data(), Uint32(samples.size() * sizeof(std::int16_t)));
 }
 
 void SdlBackend::StopWave() {

@@ -1,7 +1,11 @@
 #include "view/sound_effects.h"
 
+#include <filesystem>
+#include <set>
 #include <string>
 
+#include "platform/app.h"
+#include "platform/file_error.h"
 #include "platform/sound.h"
 #include "state/game_state.h"
 #include "view/delay.h"
@@ -27,7 +31,17 @@ std::string_view EffectFile(std::uint8_t code) {
 void PlayEffect(std::uint8_t code) {
     const std::string_view file = EffectFile(code);
     if (file.empty()) return;
-    platform::PlayWave(GamePath("EFF\\" + std::string(file)));
+    // A file that is not a sound the game plays is reported once; its effects stay silent.
+    static std::set<std::filesystem::path> refused;
+    const std::filesystem::path path = GamePath("EFF\\" + std::string(file));
+    if (!refused.contains(path)) {
+        try {
+            platform::PlayWave(path);
+        } catch (const platform::FileError& e) {
+            refused.insert(path);
+            platform::App().HandleException(e);
+        }
+    }
     if (GFINALE == 0) return;
     if (code >= 170 && code <= 189) Delay(500);
     if (code >= 110 && code <= 119) Delay(220);

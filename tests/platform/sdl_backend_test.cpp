@@ -14,7 +14,9 @@
 #include <unistd.h>
 
 #include "platform/screen_fit.h"
+#include "platform/file_error.h"
 #include "platform/sdl_backend.h"
+#include "platform/sound.h"
 
 namespace platform {
 namespace {
@@ -52,8 +54,8 @@ TEST(SdlBackend, OpensPresentsPlaysAndClosesOnTheDummyDrivers) {
         InputEvent e;
         while (sdl.PollEvent(e)) {
         }
-        sdl.PlayWave(wav.string());
-        sdl.PlayWave((wav.string() + ".missing"));  // silent
+        sdl.PlayWave(wav.string(), DecodeWave(ReadWholeFile(wav)));
+        sdl.PlayWave(wav.string() + ".missing", {});  // silent
         sdl.StopWave();
         sdl.SetCursor(1);
         sdl.Idle(1);
