@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/movement/move_range.h"
 #include "engine/movement/path_search.h"
@@ -100,6 +102,49 @@ TEST_F(PathTest, ShortestPathsComeInExpansionOrder) {
     EXPECT_EQ(PathLength(path), 0);
     EXPECT_EQ(path[0], PathStep{});
     EXPECT_THROW(FindPath(10, 10, 12, 12, 11, path), IndexError);
+}
+
+TEST_F(PathTest, AmongShortestPathsTheFirstStepsInTheOrderWin) {
+    // Within a level the steps are tried north, south, west, east, then north-west, north-east,
+    // south-west, south-east. Each case leaves two shortest paths that differ only in that
+    // order; the cells around (10, 10) are in reach but the ones listed, and a listed corner of
+    // a cell refuses the diagonal step that enters by it (1 top left ... 4 bottom left).
+    struct Refusal {
+        CellStep cell;
+        int corner;
+    };
+    struct Case {
+        CellStep target;
+        std::vector<CellStep> outOfReach;
+        std::vector<Refusal> refusals;
+        std::vector<int> headings;
+    } const cases[] = {
+        {{0, 2}, {{0, 1}}, {}, {3, 1}},                             // south-west before south-east
+        {{2, 0}, {{1, 0}}, {}, {7, 1}},                             // north-east before south-east
+        {{0, -2}, {{0, -1}}, {}, {5, 7}},                           // north-west before north-east
+        {{-2, 0}, {{-1, 0}}, {}, {5, 3}},                           // north-west before south-west
+        {{1, 1}, {}, {{{1, 1}, 1}}, {2, 0}},                        // south before east
+        {{-1, 1}, {}, {{{-1, 1}, 2}}, {2, 4}},                      // south before west
+        {{-1, -1}, {}, {{{-1, -1}, 3}}, {6, 4}},                    // north before west
+        {{1, -1}, {}, {{{1, -1}, 4}}, {6, 0}},                      // north before east
+        {{-2, 0}, {{-1, 0}}, {{{-1, -1}, 3}, {{-1, 1}, 2}}, {6, 4, 3}},  // north before south
+        {{0, -2}, {{0, -1}}, {{{-1, -1}, 3}, {{1, -1}, 4}}, {4, 6, 7}},  // west before east
+        {{1, 1}, {{1, 0}, {0, 1}}, {{{1, 1}, 1}}, {7, 1, 3}},       // north-east before south-west
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.target.dx) + "," + std::to_string(c.target.dy));
+        for (int dx = -10; dx <= 10; ++dx)
+            for (int dy = -10; dy <= 10; ++dy) ReachGrid[dx][dy] = std::abs(dx) <= 3 && std::abs(dy) <= 3 ? 1 : 0;
+        ReachGrid[0][0] = 0;
+        for (CellStep o : c.outOfReach) ReachGrid[o.dx][o.dy] = 0;
+        for (auto& column : MapOverlayLayer) column.Fill(0);
+        for (const Refusal& r : c.refusals)
+            MapOverlayLayer[10 + r.cell.dx][10 + r.cell.dy] = static_cast<std::uint16_t>((10 + r.corner) * 100);
+        Path path;
+        FindPath(10, 10, 10 + c.target.dx, 10 + c.target.dy, 3, path);
+        ASSERT_EQ(PathLength(path), static_cast<int>(c.headings.size()));
+        for (std::size_t s = 1; s <= c.headings.size(); ++s) EXPECT_EQ(path[s].heading, c.headings[s - 1]) << s;
+    }
 }
 
 TEST_F(PathTest, DiagonalStepPastAHiddenShipsJointIsRefused) {
