@@ -110,6 +110,45 @@ TEST_F(SelectionTest, UnitJustOutsideTheViewScrollsItIntoTheEdge) {
     EXPECT_EQ(calls, expected);
 }
 
+TEST_F(SelectionTest, UpToThreeCellsOutsideTheViewOnEverySideScrollsAndFurtherCentres) {
+    // The view shows columns and rows 11 to 24. A unit up to three cells outside is shown by
+    // scrolling just enough; one four cells out is centred after a pause. Of two units outside,
+    // the nearer margin wins over slot order.
+    struct Case {
+        const char* what;
+        MapCell unit;            // in slot 1
+        MapCell other;           // in slot 2 when given
+        std::uint16_t selected;  // the slot chosen
+        int viewX, viewY;
+        bool paused;
+    } const cases[] = {
+        {"left, three out", {8, 15}, {}, 1, 7, 10, false},
+        {"left, four out", {7, 15}, {}, 1, 0, 8, true},
+        {"top, three out", {15, 8}, {}, 1, 10, 7, false},
+        {"top, four out", {15, 7}, {}, 1, 8, 0, true},
+        {"right, four out", {28, 15}, {}, 1, 16, 8, true},
+        {"bottom, three out", {15, 27}, {}, 1, 10, 13, false},
+        {"bottom, four out", {15, 28}, {}, 1, 8, 16, true},
+        {"one out at the top beats two out at the left", {9, 15}, {15, 10}, 2, 10, 9, false},
+        {"one out at the left beats two out at the top", {15, 9}, {10, 15}, 2, 9, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshBoard();
+        ViewX = 10;
+        ViewY = 10;
+        delays.clear();
+        RecordHooks();
+        Place(Player(1), kDestroyer, c.unit.x, c.unit.y);
+        if (c.other.x != 0) Place(Player(2), kDestroyer, c.other.x, c.other.y);
+        SelectNextUnit();
+        EXPECT_EQ(MarkedObject, Player(c.selected));
+        EXPECT_EQ(ViewX, c.viewX);
+        EXPECT_EQ(ViewY, c.viewY);
+        EXPECT_EQ(delays, c.paused ? std::vector<int>{150} : std::vector<int>{});
+    }
+}
+
 TEST_F(SelectionTest, FarUnitIsCentredAfterAPause) {
     RecordHooks();
     Place(Player(1), kDestroyer, 28, 12);
