@@ -114,6 +114,47 @@ TEST_F(MoveTest, UnitsThatDoNotMove) {
     EXPECT_BOARD_OK();
 }
 
+TEST_F(MoveTest, AGarrisonReachingItsMajorPortInTheFirstThreeTurnsHoldsIt) {
+    // Taking ports: a garrison ship that reaches the major port of its zone holds it and sends
+    // the rest of its group into the zone, but only in turns 1 to 3, and not a held ship.
+    struct Case {
+        const char* what;
+        int turn, objective, moverState;
+        std::uint8_t moverAfter, otherAfter;
+    } const cases[] = {
+        {"turn 3", 3, ObjectiveTakePorts, AiToPort, AiHold, AiInZone},
+        {"turn 4", 4, ObjectiveTakePorts, AiToPort, AiToPort, AiToPort},
+        {"holding ports", 3, ObjectiveHoldPorts, AiToPort, AiToPort, AiToPort},
+        {"a held ship on the port", 3, ObjectiveTakePorts, AiHold, AiHold, AiToPort},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshBoard();
+        GameTime = static_cast<std::uint16_t>(c.turn);
+        MissionObjectives[1].type = static_cast<std::uint8_t>(c.objective);
+        Zone(5, 12, 2, 2);
+        Port(10, 4, 2, 1, 5);
+        const bool onPort = c.moverState == AiHold;
+        const std::uint16_t mover = Place(Computer(1), kDestroyer, 10, onPort ? 4 : 6);
+        const std::uint16_t other = Place(Computer(2), kDestroyer, 20, 20);
+        GroupTable[1].zone = 5;
+        GroupTable[1].ships[1] = mover;
+        GroupTable[1].ships[2] = other;
+        GroupTable[1].shipCount = 2;
+        GroupCount = 1;
+        for (std::uint16_t ship : {mover, other}) {
+            Obj(ship).group = 1;
+            Obj(ship).zone = 5;
+            Obj(ship).aiState = AiToPort;
+        }
+        Obj(mover).aiState = static_cast<std::uint8_t>(c.moverState);
+        Order(mover, 10, 4);
+        ASSERT_EQ(Obj(mover).Y, 4);
+        EXPECT_EQ(Obj(mover).aiState, c.moverAfter);
+        EXPECT_EQ(Obj(other).aiState, c.otherAfter);
+    }
+}
+
 TEST_F(MoveTest, StandScansAndSelectsTheNextUnitWithoutSteps) {
     Another();
     const std::uint16_t ship = Place(Player(1), kDestroyer, 10, 10);
