@@ -155,6 +155,32 @@ TEST_F(MoveTest, AGarrisonReachingItsMajorPortInTheFirstThreeTurnsHoldsIt) {
     }
 }
 
+TEST_F(MoveTest, AGroupMembersMoveLeavesTheSelectionToTheGroupOrder) {
+    Another();
+    const std::uint16_t first = Place(Player(1), kDestroyer, 10, 10);
+    const std::uint16_t last = Place(Player(2), kDestroyer, 12, 10);
+    GroupMode = 2;  // a member of a group order is moving
+    MarkedObject = first;
+    Order(first, 10, 12);
+    EXPECT_EQ(Obj(first).Y, 12);
+    EXPECT_EQ(MarkedObject, first);
+    EXPECT_EQ(Count("card 60009"), 0);
+    // Nor does the move of the last unit that may act end the phase.
+    Obj(Player(9)).acted = 1;
+    MarkedObject = last;
+    Order(last, 12, 12);
+    EXPECT_EQ(MarkedObject, last);
+    EXPECT_EQ(GameTime, 1);
+    EXPECT_EQ(Count("label END OF PLAYER PHASE navy/yellow shown"), 0);
+    // Outside a group order the move selects the next unit.
+    GroupMode = 0;
+    Obj(Player(9)).acted = 0;
+    Obj(first).acted = 0;
+    MarkedObject = first;
+    Order(first, 10, 10);
+    EXPECT_EQ(MarkedObject, Player(9));
+}
+
 TEST_F(MoveTest, StandScansAndSelectsTheNextUnitWithoutSteps) {
     Another();
     const std::uint16_t ship = Place(Player(1), kDestroyer, 10, 10);
