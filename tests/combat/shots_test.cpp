@@ -101,6 +101,24 @@ TEST_F(ShotsTest, AShotAtASternWearsTheBowsArmour) {
     EXPECT_EQ(ObjectTable[60301].attackKinds, 0);
 }
 
+TEST_F(ShotsTest, AShotBringsItsShipIntoViewBeforeTheExplosion) {
+    MapWidth = MapHeight = 40;
+    Hooks().drawMapView = [this] { Log("map view"); };
+    Hooks().drawMiniMapFrame = [this](int x, int y) { Log("frame", x, y); };
+    Place(60001, 43, 30, 30);
+    Place(60201, 53, 32, 31, 0, 1);  // stern at (31, 31)
+    ViewX = ViewY = 0;
+    FireShot(60001, 60301);  // through the stern: the view centres on the bow
+    EXPECT_EQ(ViewX, 25);
+    EXPECT_EQ(ViewY, 24);
+    EXPECT_TRUE(Logged({"frame 0 0", "map view", "frame 25 24", "explosion 0"}));
+    // A ship well inside the view leaves it where it is.
+    Forget();
+    FireShot(60001, 60201);
+    EXPECT_EQ(ViewX, 25);
+    EXPECT_EQ(Count("map view"), 0);
+}
+
 TEST_F(ShotsTest, ATargetWithoutArmourLeftIsDestroyedWithoutWrappingTheByte) {
     Place(60001, 43, 10, 10);
     Place(60201, 43, 11, 10, 0, 1).armour = 0;
