@@ -272,4 +272,27 @@ TEST_F(SelectionTest, RepairInOwnPort) {
     EXPECT_EQ(RepairAmountAt(unit), 0);
 }
 
+TEST_F(SelectionTest, OnItsOwnPortTheFirstAuxiliaryBesideItDecides) {
+    struct Case {
+        const char* what;
+        std::vector<int> auxiliaries;  // in slots 2, 3, ... beside the unit
+        int amount;
+    } const cases[] = {
+        {"a heavy auxiliary gives 3, not the port's 2", {kRepairShip}, 3},
+        {"the first of two decides: light before heavy", {kTender, kRepairShip}, 2},
+        {"the first of two decides: heavy before light", {kRepairShip, kTender}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshBoard();
+        Port(10, 10, 1, 1);
+        const std::uint16_t unit = Place(Player(1), kDestroyer, 10, 10);
+        Obj(unit).armour = 1;
+        const MapCell beside[2] = {{11, 11}, {9, 9}};
+        for (std::size_t i = 0; i < c.auxiliaries.size(); ++i)
+            Place(Player(static_cast<int>(i) + 2), c.auxiliaries[i], beside[i].x, beside[i].y);
+        EXPECT_EQ(RepairAmountAt(unit), c.amount);
+    }
+}
+
 }  // namespace
