@@ -36,6 +36,9 @@ TEST_F(PathTest, LegTowardAFarTarget) {
         {{30, 30}, {13, 13}},  // halfway is clamped into the box
         {{12, 11}, {12, 11}},  // inside the box: the target itself
         {{4, 10}, {7, 10}},    // to the left
+        {{7, 25}, {9, 13}},    // halfway toward zero: -3 / 2 is -1
+        {{25, 7}, {13, 9}},    // likewise on the other axis
+        {{9, 20}, {10, 13}},   // -1 / 2 is 0
     };
     for (const Case& c : cases) EXPECT_EQ(LegToward(c.target.x, c.target.y), c.leg) << c.target.x << "," << c.target.y;
 }
