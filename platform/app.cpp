@@ -273,10 +273,7 @@ bool Application::PaintAll() {
     std::vector<Form*> list = zorder_;
     for (Form* f : list) {
         if (std::find(zorder_.begin(), zorder_.end(), f) == zorder_.end()) continue;
-        if (f->HasPendingPaint()) {
-            any = true;
-            f->PaintPending();
-        }
+        if (f->PaintPending()) any = true;
     }
     if (any) screenDirty_ = true;
     return any;

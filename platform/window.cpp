@@ -450,8 +450,8 @@ void Form::ForgetControl(Control* c) {
                  dirty_.end());
 }
 
-void Form::PaintPending() {
-    if (painting_ || dirty_.empty()) return;
+bool Form::PaintPending() {
+    if (painting_ || dirty_.empty()) return false;
     std::vector<Dirty> work;
     work.swap(dirty_);
     painting_ = true;
@@ -463,6 +463,7 @@ void Form::PaintPending() {
         throw;
     }
     painting_ = false;
+    return true;
 }
 
 void Form::PaintTree(Control& c, const Rect& clip) {

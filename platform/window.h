@@ -231,8 +231,9 @@ public:
 
     // The retained surface of the window (its size).
     Bitmap& Surface();
-    // Paints the pending areas now.
-    void PaintPending();
+    // Paints the pending areas now; false when there were none, or when a paint of the window
+    // is under way (a loop run by one of its paint handlers): those wait for it to end.
+    bool PaintPending();
     bool HasPendingPaint() const { return !dirty_.empty(); }
     // Adds an area (form pixels) to repaint from `from` down.
     void AddDirty(Control* from, const Rect& area);

@@ -36,6 +36,28 @@ TEST_F(PaintTest, PaintsAreDeferredAndCoalesced) {
     EXPECT_EQ(boxPaints, 2);
 }
 
+TEST_F(PaintTest, ALoopInsideAPaintWaitsWhenTheOnlyPaintLeftIsTheOneUnderWay) {
+    // A paint handler that opens a modal wait (a message box telling of a missing picture)
+    // while a paint of its own window is pending: that paint cannot run before the handler
+    // returns, so the wait idles instead of spinning.
+    Form f;
+    Label label(&f);
+    label.SetBounds(10, 10, 40, 14);
+    bool stepRan = false;
+    int spins = 0;
+    f.OnPaint = [&](Control&) {
+        if (stepRan) return;
+        label.SetCaption(label.Caption() + "x");
+        backend.Then([&] { stepRan = true; });
+        App().WaitUntil([&] { return stepRan || ++spins > 1000; });
+    };
+    f.Show();
+    App().ProcessMessages();
+    EXPECT_TRUE(stepRan) << "the nested loop spun " << spins << " times without waiting";
+    App().ProcessMessages();
+    EXPECT_FALSE(f.HasPendingPaint()) << "the paint left pending runs afterwards";
+}
+
 TEST_F(PaintTest, SettingTheBoundsAControlHasDoesNotRepaint) {
     Form f;
     PaintBox box(&f);
