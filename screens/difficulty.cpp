@@ -1,6 +1,5 @@
 #include "screens/difficulty.h"
 
-#include "platform/image_files.h"
 #include "screens/introduction.h"
 #include "screens/scenario_choice.h"
 #include "screens/screen_drawing.h"
@@ -32,7 +31,8 @@ void MarkButton(platform::SpeedButton& button, bool chosen) {
 TF130_TEKST::TF130_TEKST() {
     OnActivate = [this](platform::Form&) { FormActivate(); };
     OnPaint = [this](platform::Control&) { FormPaint(); };
-    OnShow = [this](platform::Form&) { files_.NewShowing(); };
+    OnShow = [this](platform::Form&) { FormShow(); };
+    OnHide = [this](platform::Form&) { files_.EndShowing(); };
     Button1.OnClick = [this](platform::Control&) { Button1Click(); };
     SBtCAD.OnClick = [this](platform::Control&) { SBtCADClick(); };
     SBtCAP.OnClick = [this](platform::Control&) { SBtCAPClick(); };
@@ -54,6 +54,31 @@ std::string BriefingFilePath(int nation) {
     }
 }
 
+void TF130_TEKST::FormShow() {
+    files_.NewShowing();
+    if (Tag() == 1) {
+        const std::string path = BriefingFilePath(PlayerNation);
+        if (!path.empty()) files_.Read([&] { Memo.LoadFromFile(GamePath(path)); });
+        return;
+    }
+    levelItems_.clear();
+    levelRead_ = files_.Read([&] {
+        TextReader reader = TextReader::FromFile(GamePath(LevelPanelFilePath));
+        for (;;) {
+            long long n;
+            try {
+                n = reader.ReadInt();
+            } catch (const TextReadError&) {
+                if (reader.AtEnd()) break;  // the file ends after its last entry
+                throw;
+            }
+            const long long a = reader.ReadInt(), b = reader.ReadInt(), c = reader.ReadInt();
+            reader.SkipLine();
+            levelItems_.push_back({int(n & 0xFF), int(a & 0xFF), int(b & 0xFF), int(c & 0xFF)});
+        }
+    });
+}
+
 void TF130_TEKST::FormActivate() {
     const bool briefing = Tag() == 1;
     Memo.SetVisible(false);
@@ -71,8 +96,6 @@ void TF130_TEKST::FormActivate() {
     platform::Font f = Memo.Font();
     f.SetSize(ScaledPoints(PlayerNation == 2 ? 10 : 12));
     Memo.SetFont(f);
-    const std::string path = BriefingFilePath(PlayerNation);
-    if (!path.empty()) files_.Read([&] { Memo.LoadFromFile(GamePath(path)); });
 }
 
 void TF130_TEKST::FormPaint() {
@@ -91,24 +114,13 @@ void TF130_TEKST::DrawLevelPanels() {
     auto panels = [this](platform::Color color) {
         for (int n = 1; n <= 3; ++n) screen::Box(Canvas(), color, PanelLeft(n) - 3, 85, 252 * n + 3, 301);
     };
-    panels(platform::colors::kBlue);
-    const bool read = files_.Read([&] {
-        TextReader reader = TextReader::FromFile(GamePath(LevelPanelFilePath));
-        for (;;) {
-            long long n;
-            try {
-                n = reader.ReadInt();
-            } catch (const TextReadError&) {
-                if (reader.AtEnd()) break;  // the file ends after its last entry
-                throw;
-            }
-            const long long a = reader.ReadInt(), b = reader.ReadInt(), cc = reader.ReadInt();
-            reader.SkipLine();
-            DrawLevelItem(n & 0xFF, a & 0xFF, b & 0xFF, cc & 0xFF);
-        }
-    });
     // Without the panel file the panels stay black.
-    if (!read) panels(platform::colors::kBlack);
+    if (!levelRead_) {
+        panels(platform::colors::kBlack);
+        return;
+    }
+    panels(platform::colors::kBlue);
+    for (const auto& [n, a, b, c] : levelItems_) DrawLevelItem(n, a, b, c);
 }
 
 void TF130_TEKST::DrawLevelItem(int n, int a, int b, int c) {
@@ -135,10 +147,8 @@ void TF130_TEKST::DrawLevelItem(int n, int a, int b, int c) {
 
 void TF130_TEKST::BuildInsigniaList() {
     InsigniaList = platform::ImageList(51, 15, false);
-    files_.Read([&] {
-        const platform::Bitmap sheet = platform::LoadPicture(GamePath("BMP\\MR_CIN.BMP"));
-        for (int j = 0; j < 8; ++j) InsigniaList.AddFromSheet(sheet, 0, 16 * j);
-    });
+    const platform::Bitmap& sheet = files_.Picture("BMP\\MR_CIN.BMP", 51, 130);
+    for (int j = 0; j < 8; ++j) InsigniaList.AddFromSheet(sheet, 0, 16 * j);
 }
 
 void TF130_TEKST::ChooseLevel(std::uint8_t level) {

@@ -70,6 +70,8 @@ TF85_KRAJ::TF85_KRAJ() {
     shape.SetBrush({colors::kNavy});
     OnActivate = [this](Form&) { FormActivate(); };
     OnPaint = [this](Control&) { FormPaint(); };
+    OnShow = [this](Form&) { files_.NewShowing(); };
+    OnHide = [this](Form&) { files_.EndShowing(); };
     layout.Get<Control>("SBtOK").OnClick = [this](Control&) { SBtOKClick(); };
     layout.Get<Control>("SBttOK2").OnClick = [this](Control&) { SBttOK2Click(); };
     layout.Get<Control>("edIME").OnKeyPress = [this](Control&, char& key) { edIMEKeyPress(key); };
@@ -110,7 +112,7 @@ void TF85_KRAJ::FormPaint() {
         const char* picture = IsVictory(MissionResult) ? kVictoryPictures[PlayerNation - 1]
                               : MissionResult == 100   ? screen::NationPicture(PlayerNation)
                                                        : "BMP/MENI/PORAZ.BMP";
-        screen::DrawPicture(c, 3, 3, picture);
+        c.Draw(3, 3, files_.Picture(picture, 794, 594));
     }
     if (ShowResult == 0) return;
     if (NationKnown()) FlagList.Draw(c, 370, 5, PlayerNation - 1);
@@ -124,7 +126,7 @@ void TF85_KRAJ::FormPaint() {
 
 void TF85_KRAJ::LoadEndMedals() {
     if (medalsLoaded) return;
-    LoadMedalImages(MedalList);
+    LoadMedalImages(MedalList, files_.Picture(MedalSheetPath, MedalSheetWidth, MedalSheetHeight));
     medalsLoaded = true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/image_list.h"
 #include "platform/window.h"
+#include "screens/screen_files.h"
 
 // 1 while the screen shows its result; 0 from the entry of a name until the next activation.
 inline std::uint8_t ShowResult = 1;
@@ -29,6 +30,9 @@ public:
     // The tally of lost and destroyed units at the foot of the screen.
     void DrawLossTally();
     void LoadEndMedals();
+
+private:
+    ScreenFiles files_;
 };
 
 TF85_KRAJ& F85_KRAJ();

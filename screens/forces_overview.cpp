@@ -3,7 +3,6 @@
 #include <string>
 
 #include "forms/forces_layout.h"
-#include "platform/image_files.h"
 #include "screens/screen_drawing.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -51,23 +50,24 @@ platform::Point ClassBoxSlot(int b, int k) {
 
 TF90_FLOTA::TF90_FLOTA() : layout_(*this, forms::ForcesOverviewLayout()) {
     OnPaint = [this](Control&) { FormPaint(); };
+    OnShow = [this](Form&) { files_.NewShowing(); };
+    OnHide = [this](Form&) { files_.EndShowing(); };
     btOK.OnClick = [this](Control&) { btOKClick(); };
 }
 
 void TF90_FLOTA::FormPaint() {
     platform::Canvas& c = Canvas();
     if (ForceViewMode == 1) {
-        if (const char* picture = screen::NationPicture(PlayerNation)) screen::DrawPicture(c, 2, 4, picture);
+        if (const char* picture = screen::NationPicture(PlayerNation)) c.Draw(2, 4, files_.Picture(picture, 796, 596));
         SetClassBoxPositions();
         DrawEmptySlots();
         DrawForceUnits();
     } else if (ForceViewMode == 2) {
-        platform::Bitmap work = platform::LoadPicture(GamePath("\\BMP\\MENI\\LEX.BMP"));
+        // The losses are drawn into a copy of the picture.
+        platform::Bitmap work = files_.Picture("\\BMP\\MENI\\LEX.BMP", 798, 596);
         DrawLossTables(work);
         c.Draw(2, 4, work);
-        platform::Bitmap sign = platform::LoadPicture(GamePath("\\BMP\\MENI\\ZNAK.BMP"));
-        sign.SetTransparent(true);
-        c.StretchDraw({57, 70, 119, 115}, sign);
+        c.StretchDraw({57, 70, 119, 115}, files_.Picture("\\BMP\\MENI\\ZNAK.BMP", 124, 90, true));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "forms/layout.h"
 #include "platform/widgets.h"
+#include "screens/screen_files.h"
 #include "state/checked_array.h"
 
 // 1 order of battle, 2 losses.
@@ -44,6 +45,7 @@ public:
 
 private:
     forms::Layout layout_;
+    ScreenFiles files_;
 
 public:
     platform::SpeedButton& btOK = layout_.Get<platform::SpeedButton>("btOK");

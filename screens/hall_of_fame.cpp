@@ -5,7 +5,6 @@
 #include "forms/hall_of_fame_layout.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/image_files.h"
 #include "platform/widgets.h"
 #include "screens/score_tables.h"
 #include "screens/screen_drawing.h"
@@ -34,6 +33,12 @@ TF88_SKOR::TF88_SKOR() {
     layout.Build(*this, forms::HallOfFameLayout());
     OnActivate = [this](Form&) { FormActivate(); };
     OnPaint = [this](Control&) { FormPaint(); };
+    OnShow = [this](Form&) {
+        files_.NewShowing();
+        medalsLoaded_ = false;
+        ReadShownTable();
+    };
+    OnHide = [this](Form&) { files_.EndShowing(); };
     auto click = [this](const char* name, std::function<void()> action) {
         layout.Get<Control>(name).OnClick = [action](Control&) { action(); };
     };
@@ -48,12 +53,12 @@ TF88_SKOR::TF88_SKOR() {
     click("btSUBMIT", [] { hooks::ShowScoreSubmission(); });
 }
 
-void TF88_SKOR::FormActivate() {
-    if (!medalsLoaded_) {
-        LoadMedalImages(MedalPictureList);
-        medalsLoaded_ = true;
-    }
-    layout.Get<Control>("btCLEAN").SetVisible(true);
+void TF88_SKOR::FormActivate() { layout.Get<Control>("btCLEAN").SetVisible(true); }
+
+void TF88_SKOR::ReadShownTable() {
+    ReadScoreTable(ScoreTableShown);
+    shown_ = ScoreTable;
+    Invalidate();
 }
 
 void TF88_SKOR::FormPaint() {
@@ -63,18 +68,17 @@ void TF88_SKOR::FormPaint() {
         Randomize();
         nation = 1 + static_cast<int>(Random(4));
     }
-    screen::DrawPicture(c, 2, 4, screen::NationPicture(nation));
-    {
-        Bitmap emblem = LoadPicture(GamePath("BMP/MENI/ZNAK.BMP"));
-        emblem.SetTransparent(true);
-        c.StretchDraw({10, 5, 78, 54}, emblem);
-    }
+    c.Draw(2, 4, files_.Picture(screen::NationPicture(nation), 796, 596));
+    c.StretchDraw({10, 5, 78, 54}, files_.Picture("BMP/MENI/ZNAK.BMP", 124, 90, true));
     layout.Get<Label>("lbIME").SetCaption(ScoreTableName(ScoreTableShown));
-    DrawScoreTable(ScoreTableShown);
+    if (!medalsLoaded_) {
+        LoadMedalImages(MedalPictureList, files_.Picture(MedalSheetPath, MedalSheetWidth, MedalSheetHeight));
+        medalsLoaded_ = true;
+    }
+    DrawScoreTable();
 }
 
-void TF88_SKOR::DrawScoreTable(int n) {
-    ReadScoreTable(n);
+void TF88_SKOR::DrawScoreTable() {
     platform::Canvas& c = Canvas();
     for (int i = 0; i <= ScoreTableSize; ++i) screen::Box(c, colors::kSilver, 2, 66 + 34 * i, 798, 83 + 34 * i);
 
@@ -90,7 +94,7 @@ void TF88_SKOR::DrawScoreTable(int n) {
     for (int i = 1; i <= ScoreTableSize; ++i) c.TextOut(3, 68 + 34 * i, std::to_string(i));
 
     for (int i = 1; i <= ScoreTableSize; ++i) {
-        const ScoreEntry& e = ScoreTable[i];
+        const ScoreEntry& e = shown_[i];
         if (e.gameType == 0) continue;
         const int y = 68 + 34 * i;
         platform::Font& f = c.GetFont();
@@ -130,7 +134,7 @@ void TF88_SKOR::ShowTable(int n) {
     hooks::PlayEffect(253);
     layout.Get<Label>("lbIME").SetCaption(ScoreTableName(n));
     ScoreTableShown = static_cast<std::uint8_t>(n);
-    Invalidate();
+    ReadShownTable();
 }
 
 void TF88_SKOR::btCLEANClick() {
@@ -140,7 +144,7 @@ void TF88_SKOR::btCLEANClick() {
         std::string("Are you sure you want to delete ") + kNames[n - 1] + " Score Table?";
     if (MessageBox(question, "", MessageButtons::YesNo, MessageIcon::Question) != mrYes) return;
     ClearScoreTable();
-    Invalidate();
+    ReadShownTable();
 }
 
 TF88_SKOR& F88_SKOR() {

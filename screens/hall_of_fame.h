@@ -6,6 +6,8 @@
 #include "forms/layout.h"
 #include "platform/image_list.h"
 #include "platform/window.h"
+#include "screens/score_tables.h"
+#include "screens/screen_files.h"
 
 class TF88_SKOR : public platform::Form {
 public:
@@ -16,14 +18,19 @@ public:
 
     void FormActivate();
     void FormPaint();
-    // Draws table n on the window, read anew from its file.
-    void DrawScoreTable(int n);
+    // Reads the table ScoreTableShown from its file: when the window is shown, when another
+    // table is chosen and when the table is cleared, never at a paint.
+    void ReadShownTable();
+    // Draws the table read last on the window.
+    void DrawScoreTable();
     // The table buttons: table n shown.
     void ShowTable(int n);
     // Asks first; on Yes the table shown is emptied.
     void btCLEANClick();
 
 private:
+    ScreenFiles files_;
+    ScoreTableType shown_;
     bool medalsLoaded_ = false;
 };
 

@@ -61,6 +61,8 @@ TF95_HQ::TF95_HQ() : layout_(*this, forms::HeadquartersLayout()) {
     // Uncovered again (a purchase, an overview, the introduction closed over it): the list
     // is drawn anew.
     OnActivate = [this](Form&) { Invalidate(); };
+    OnShow = [this](Form&) { files_.NewShowing(); };
+    OnHide = [this](Form&) { files_.EndShowing(); };
     btBUY.OnClick = [this](Control&) { btBUYClick(); };
     BTobj.OnClick = [this](Control&) { BTobjClick(); };
     btORDER.OnClick = [this](Control&) { btORDERClick(); };
@@ -73,7 +75,7 @@ TF95_HQ::TF95_HQ() : layout_(*this, forms::HeadquartersLayout()) {
 }
 
 void TF95_HQ::FormPaint() {
-    screen::DrawPicture(Canvas(), 0, 0, "\\BMP\\MENI\\HQ.BMP");
+    Canvas().Draw(0, 0, files_.Picture("\\BMP\\MENI\\HQ.BMP", 800, 600));
     screen::ShowFlag(IMzastava, PlayerNation);
     DrawOrderOfBattle();
 }

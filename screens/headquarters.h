@@ -7,6 +7,7 @@
 
 #include "forms/layout.h"
 #include "platform/widgets.h"
+#include "screens/screen_files.h"
 
 class TF95_HQ : public platform::Form {
 public:
@@ -26,6 +27,7 @@ public:
 
 private:
     forms::Layout layout_;
+    ScreenFiles files_;
 
 public:
     platform::Label& Label1 = layout_.Get<platform::Label>("Label1");

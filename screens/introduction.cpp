@@ -58,6 +58,7 @@ TF08_UVOD::TF08_UVOD() {
     OnActivate = [this](platform::Form&) { FormActivate(); };
     OnPaint = [this](platform::Control&) { FormPaint(); };
     OnShow = [this](platform::Form&) { files_.NewShowing(); };
+    OnHide = [this](platform::Form&) { files_.EndShowing(); };
     SBTok.OnClick = [this](platform::Control&) { SBTokClick(); };
     SBTproduct.OnClick = [this](platform::Control&) { SBTproductClick(); };
     sbtTUTOR.OnClick = [this](platform::Control&) { sbtTUTORClick(); };
@@ -145,8 +146,7 @@ void TF08_UVOD::FormPaint() {
 }
 
 void TF08_UVOD::LoadIntroMedals() {
-    MedalList = platform::ImageList(70, 100, true);
-    files_.Read([&] { LoadMedalImages(MedalList); });
+    LoadMedalImages(MedalList, files_.Picture(MedalSheetPath, MedalSheetWidth, MedalSheetHeight));
 }
 
 void TF08_UVOD::DrawCampaignMedals() {

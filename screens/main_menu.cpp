@@ -21,6 +21,7 @@ TF2_MENI::TF2_MENI() {
     OnActivate = [this](platform::Form&) { FormActivate(); };
     OnPaint = [this](platform::Control&) { FormPaint(); };
     OnShow = [this](platform::Form&) { files_.NewShowing(); };
+    OnHide = [this](platform::Form&) { files_.EndShowing(); };
     // Every way out of the program closes the menu: the display mode goes back first.
     OnClose = [](platform::Form&, platform::CloseAction&) { RestoreScreenMode(); };
     BTsSCEN.OnClick = [this](platform::Control&) { BTsSCENClick(); };

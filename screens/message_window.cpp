@@ -1,8 +1,6 @@
 #include "screens/message_window.h"
 
 #include "forms/message_window_layout.h"
-#include "platform/app.h"
-#include "platform/image_files.h"
 #include "platform/settings.h"
 #include "screens/saved_games.h"
 #include "state/game_state.h"
@@ -31,9 +29,10 @@ TF70_PORUKA::TF70_PORUKA() : layout_(*this, forms::MessageWindowLayout()) {
     OnActivate = [this](platform::Form&) { FormActivate(); };
     OnPaint = [this](platform::Control&) { FormPaint(); };
     OnShow = [this](platform::Form&) {
-        backgroundRead_ = false;
+        files_.NewShowing();
         pressed_ = false;
     };
+    OnHide = [this](platform::Form&) { files_.EndShowing(); };
     OnKeyDown = [this](platform::Control&, int& key, platform::ShiftState) {
         key = platform::KeyNone;
         CloseMessage();
@@ -115,19 +114,7 @@ void TF70_PORUKA::FormActivate() {
 }
 
 void TF70_PORUKA::FormPaint() {
-    platform::Canvas& c = Canvas();
-    if (!backgroundRead_) {
-        backgroundRead_ = true;
-        try {
-            background_ = platform::LoadPicture(GamePath(std::string("BMP\\MENI\\") + MessagePicture(MessageCode)));
-        } catch (const platform::FileError& e) {
-            // A missing picture is reported once for this showing; its place stays black.
-            background_ = platform::Bitmap(Width(), Height(), kBlack);
-            c.Draw(0, 0, background_);
-            platform::App().HandleException(e);
-        }
-    }
-    c.Draw(0, 0, background_);
+    Canvas().Draw(0, 0, files_.Picture(std::string("BMP\\MENI\\") + MessagePicture(MessageCode), Width(), Height()));
 }
 
 void TF70_PORUKA::CloseMessage() {

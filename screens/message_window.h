@@ -9,6 +9,7 @@
 #include "forms/layout.h"
 #include "platform/bitmap.h"
 #include "platform/widgets.h"
+#include "screens/screen_files.h"
 
 class TF70_PORUKA : public platform::Form {
 public:
@@ -43,8 +44,7 @@ public:
     platform::Button& BTsave = layout_.Get<platform::Button>("BTsave");
 
 private:
-    platform::Bitmap background_;  // the kind's picture, read once per showing
-    bool backgroundRead_ = false;
+    ScreenFiles files_;
     bool pressed_ = false;  // a mouse button went down on the window since it showed
 };
 

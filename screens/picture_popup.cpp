@@ -56,6 +56,7 @@ TF_JPG::TF_JPG() {
     OnActivate = [this](platform::Form&) { FormActivate(); };
     OnPaint = [this](platform::Control&) { FormPaint(); };
     OnShow = [this](platform::Form&) { files_.NewShowing(); };
+    OnHide = [this](platform::Form&) { files_.EndShowing(); };
     OnClick = [this](platform::Control&) { FormClick(); };
 }
 

@@ -37,6 +37,7 @@ TF6_KUPI::TF6_KUPI() : layout_(*this, forms::PurchaseScreenLayout()) {
     OnActivate = [this](Form&) { FormActivate(); };
     OnPaint = [this](Control&) { FormPaint(); };
     OnClose = [this](Form&, CloseAction&) { FormClose(); };
+    OnHide = [this](Form&) { files_.EndShowing(); };
     DG1.OnDrawCell = [this](Control&, int col, int row, const Rect& cell, GridCellState) {
         DG1DrawCell(col, row, cell);
     };
@@ -47,6 +48,7 @@ TF6_KUPI::TF6_KUPI() : layout_(*this, forms::PurchaseScreenLayout()) {
 }
 
 void TF6_KUPI::FormShow() {
+    files_.NewShowing();
     panel_ = std::make_unique<Bitmap>(kPanelWidth, kPanelHeight);
     DG1.SetColCount(28);
     DG1.SetRowCount(PurchasableTypeCount + 1);
@@ -82,7 +84,7 @@ void TF6_KUPI::FormActivate() {
 void TF6_KUPI::FormPaint() {
     BTfinish.SetCaption("FINISH");
     platform::Canvas& c = Canvas();
-    screen::DrawPicture(c, 1, 368, "\\BMP\\MENI\\KRATKITIRP.BMP");
+    c.Draw(1, 368, files_.Picture("\\BMP\\MENI\\KRATKITIRP.BMP", 799, 232));
     screen::ShowFlag(IMzastava, PlayerNation);
     if (panelShown_) CopyPanel();
 }

@@ -9,6 +9,7 @@
 #include "platform/bitmap.h"
 #include "platform/draw_grid.h"
 #include "platform/widgets.h"
+#include "screens/screen_files.h"
 
 class TF6_KUPI : public platform::Form {
 public:
@@ -39,6 +40,7 @@ private:
     void CopyPanel();
 
     forms::Layout layout_;
+    ScreenFiles files_;
     std::unique_ptr<platform::Bitmap> panel_;
     bool panelShown_ = false;
 

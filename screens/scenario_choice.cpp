@@ -48,6 +48,7 @@ TF04_SIDE::TF04_SIDE() {
         files_.NewShowing();
         FormShow();
     };
+    OnHide = [this](platform::Form&) { files_.EndShowing(); };
     OnActivate = [this](platform::Form&) { FormActivate(); };
     OnPaint = [this](platform::Control&) { FormPaint(); };
     dg1.OnDrawCell = [this](platform::Control&, int col, int row, const platform::Rect& r, platform::GridCellState) {

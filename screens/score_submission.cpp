@@ -10,13 +10,17 @@
 
 TFSUBMIT::TFSUBMIT() : layout_(*this, forms::ScoreSubmissionLayout()) {
     OnPaint = [this](Control&) { FormPaint(); };
-    OnShow = [this](Form&) { edNAME.SetFocus(); };
+    OnShow = [this](Form&) {
+        files_.NewShowing();
+        edNAME.SetFocus();
+    };
+    OnHide = [this](Form&) { files_.EndShowing(); };
     btSEND.OnClick = [this](Control&) { btSENDClick(); };
     btCANCEL.OnClick = [this](Control&) { btCANCELClick(); };
     btBACK.OnClick = [this](Control&) { btBACKClick(); };
 }
 
-void TFSUBMIT::FormPaint() { screen::DrawPicture(Canvas(), 2, 2, "\\BMP\\MENI\\HQ.BMP"); }
+void TFSUBMIT::FormPaint() { Canvas().Draw(2, 2, files_.Picture("\\BMP\\MENI\\HQ.BMP", 800, 600)); }
 
 std::string CleanField(const std::string& text, int limit) {
     std::string out;

@@ -7,6 +7,7 @@
 #include "forms/layout.h"
 #include "platform/mail.h"
 #include "platform/widgets.h"
+#include "screens/screen_files.h"
 
 class TFSUBMIT : public platform::Form {
 public:
@@ -22,6 +23,7 @@ public:
 
 private:
     forms::Layout layout_;
+    ScreenFiles files_;
 
 public:
     platform::Edit& edNAME = layout_.Get<platform::Edit>("edNAME");

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "platform/file_error.h"
-#include "platform/image_files.h"
 #include "state/campaign.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -193,9 +192,8 @@ std::string RankName(int nation, int rank) {
 
 void ResetScoreReports() { Reported().clear(); }
 
-void LoadMedalImages(platform::ImageList& list) {
+void LoadMedalImages(platform::ImageList& list, const platform::Bitmap& sheet) {
     list = platform::ImageList(70, 100, true);
-    const platform::Bitmap sheet = platform::LoadPicture(GamePath("BMP/MR_MED.BMP"));
     for (int j = 0; j < 2; ++j)
         for (int i = 0; i < 3; ++i) list.AddFromSheet(sheet, 71 * i, 101 * j);
 }

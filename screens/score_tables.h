@@ -67,8 +67,12 @@ std::string RankName(int nation, int rank);
 // here.
 void ResetScoreReports();
 
-// The six 70 x 100 medal pictures, masked: index column + 3 x row, row 0 the United States and
-// Great Britain, row 1 Germany and Japan; column 0 a major victory, 1 a victory, 2 a minor one.
-void LoadMedalImages(platform::ImageList& list);
+// The sheet of the medal pictures below GameDir, 220 x 410.
+constexpr const char* MedalSheetPath = "BMP/MR_MED.BMP";
+constexpr int MedalSheetWidth = 220, MedalSheetHeight = 410;
+// The six 70 x 100 medal pictures cut from the sheet, masked: index column + 3 x row, row 0 the
+// United States and Great Britain, row 1 Germany and Japan; column 0 a major victory, 1 a
+// victory, 2 a minor one.
+void LoadMedalImages(platform::ImageList& list, const platform::Bitmap& sheet);
 // The medal of a result (1 minor victory to 3 major victory) for a nation.
 int MedalIndex(int nation, int result);

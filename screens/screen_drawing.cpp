@@ -1,7 +1,6 @@
 #include "screens/screen_drawing.h"
 
 #include "platform/font.h"
-#include "platform/image_files.h"
 #include "state/game_state.h"
 #include "state/loss_tally.h"
 #include "state/unit_types.h"
@@ -31,10 +30,6 @@ void Shadowed(Canvas& c, int x, int y, std::string_view text, Color dark, Color 
     c.TextOut(x + 1, y + 1, text);
     c.GetFont().color = own;
     c.TextOut(x, y, text);
-}
-
-void DrawPicture(Canvas& c, int x, int y, std::string_view gamePath) {
-    c.Draw(x, y, LoadPicture(GamePath(gamePath)));
 }
 
 const char* NationPicture(int nation) {

@@ -1,5 +1,5 @@
 // Small drawing steps the screens share: filled boxes, fonts sized by the font factor, shadowed
-// texts, pictures from the game folder, and unit icons composed in the one-cell bitmap.
+// texts, and unit icons composed in the one-cell bitmap.
 #pragma once
 #include <string>
 #include <string_view>
@@ -18,9 +18,6 @@ void UseFont(platform::Canvas& c, const char* name, int size, bool bold, platfor
 // The text in `dark` at (x + 1, y + 1), then in `own` at (x, y); the font's colour ends as `own`.
 void Shadowed(platform::Canvas& c, int x, int y, std::string_view text, platform::Color dark,
               platform::Color own);
-
-// A picture of the game folder drawn at (x, y).
-void DrawPicture(platform::Canvas& c, int x, int y, std::string_view gamePath);
 
 // The background picture of a nation (1 to 4) below GameDir; nullptr for another nation.
 const char* NationPicture(int nation);

@@ -6,14 +6,24 @@
 #include "platform/image_files.h"
 #include "state/game_state.h"
 
-platform::Bitmap ScreenFiles::Picture(std::string_view relative, int width, int height, bool transparent) {
+void ScreenFiles::NewShowing() {
+    pictures_.clear();
+    reported_ = false;
+}
+
+const platform::Bitmap& ScreenFiles::Picture(std::string_view relative, int width, int height, bool transparent) {
+    const std::string key = std::string(transparent ? "t:" : "o:") + std::string(relative);
+    if (const auto kept = pictures_.find(key); kept != pictures_.end()) return kept->second;
     try {
         platform::Bitmap picture = platform::LoadPicture(GamePath(relative));
         picture.SetTransparent(transparent);
-        return picture;
+        return pictures_.emplace(key, std::move(picture)).first->second;
     } catch (const std::exception& e) {
+        // The stand-in is kept before the report, whose box repaints the window: that paint
+        // finds it. Looked up again afterwards, as the box's loop may have ended the showing.
+        pictures_.try_emplace(key, width, height, platform::colors::kBlack);
         Report(e);
-        return platform::Bitmap(width, height, platform::colors::kBlack);
+        return pictures_.try_emplace(key, width, height, platform::colors::kBlack).first->second;
     }
 }
 

@@ -32,6 +32,7 @@ TF0_KARA::TF0_KARA() {
         files_.NewShowing();
         SetEnabled(true);  // the loading disabled it
     };
+    OnHide = [this](platform::Form&) { files_.EndShowing(); };
     Timer1.OnTimer = [this](platform::Timer&) { Timer1Timer(); };
 }
 

@@ -61,6 +61,7 @@ const char* TutorPagePicture(int page) { return page >= 0 && page < TutorialPage
 TFTUTOR::TFTUTOR() {
     OnActivate = [this](platform::Form&) { FormActivate(); };
     OnShow = [this](platform::Form&) { files_.NewShowing(); };
+    OnHide = [this](platform::Form&) { files_.EndShowing(); };
     btNEXT.OnClick = [this](platform::Control&) { btNEXTClick(); };
     btBACK.OnClick = [this](platform::Control&) { btBACKClick(); };
     btCLOSE.OnClick = [this](platform::Control&) { btCLOSEClick(); };
