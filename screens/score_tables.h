@@ -36,35 +36,42 @@ extern ScoreTableType ScoreTable;
 inline std::uint8_t ScoreTableShown = 1;
 
 std::vector<std::uint8_t> EncodeScoreTable(const ScoreTableType& table);
-// 15 records of 52 bytes; what the bytes lack reads as empty entries.
-ScoreTableType DecodeScoreTable(std::span<const std::uint8_t> bytes);
+// 15 records of 52 bytes; what the bytes lack reads as empty entries, and so does a record that
+// is no entry the game writes (counted in `damaged`): an empty one with bytes that are not 0, a
+// game type above 3, a text longer than its field. Bytes after the 15th record are left out.
+ScoreTableType DecodeScoreTable(std::span<const std::uint8_t> bytes, int* damaged = nullptr);
 
 // BAZE\SK<n>.OBJ below GameDir, whatever the letter case of the file on disk.
 std::filesystem::path ScoreTablePath(int n);
 
-// Reads table n into ScoreTable. A missing or short file reads as the entries it holds (none
-// when missing) and is reported once until the next ResetScoreReports; it is never created.
-void ReadScoreTable(int n);
+// Reads table n into ScoreTable, as the entries it could read. A missing file, one that cannot
+// be read, and one that is not 15 whole records of entries are each told once until the next
+// ResetScoreReports; reading never creates the file. False when the file is there but cannot
+// be read: no result can go into it.
+bool ReadScoreTable(int n);
 // The position 1 to 15 that a score would take in the table of GameType: below every entry of
-// the same score or more. 0 when it takes none (a score of 0 never does).
+// the same score or more. 0 when it takes none (a score of 0 never does, nor a table that
+// cannot be read).
 std::uint8_t FindScorePosition(std::uint16_t score);
 // Enters the finished game's result under `name` (cut to 15 characters) into table n and
-// writes the table through a temporary file.
-void AddScore(int n, std::string_view name);
-// Writes 15 empty entries into the table ScoreTableShown.
-void ClearScoreTable();
+// writes the table through a temporary file (a missing table is made anew). False when the
+// result takes no place or was not entered: a table that cannot be read was told, a write that
+// failed is told here, and the file stays as it was.
+bool AddScore(int n, std::string_view name);
+// Writes 15 empty entries into the table ScoreTableShown; false (and told) when it cannot.
+bool ClearScoreTable();
 
 // The rank of the mission just played, 16 to 28, on the scale of MissionValue.
 std::uint8_t MissionRank();
 // The rank of the campaign, 1 to 28, on the scale of its missions' values.
 std::uint8_t CampaignRank();
 // The name of a rank in the nation's rank-name file BAZE\RANK\<n>RANK.TXT; empty for a nation
-// outside 1 to 4, a rank outside 1 to 28, a rank the file lacks, or a missing file (reported
-// once until the next ResetScoreReports).
+// outside 1 to 4, a rank outside 1 to 28, a rank the file lacks, or a file that cannot be read
+// (reported once until the next ResetScoreReports). Each file is read once per showing.
 std::string RankName(int nation, int rank);
 
-// Faults of the score and rank files are told once per showing of a screen: a showing starts
-// here.
+// A showing of a screen starts here: faults of the score and rank files are told once per
+// showing, and the rank names are read anew.
 void ResetScoreReports();
 
 // The sheet of the medal pictures below GameDir, 220 x 410.

@@ -131,6 +131,53 @@ TEST_F(EndScreenTest, AnEmptyNameIsAcceptedAndADefeatAsksForNone) {
     EXPECT_FALSE(Part("edIME").Visible());
 }
 
+TEST_F(EndScreenTest, AScoreTableThatCannotBeReadIsToldInPlaceOfTheNameEntryAndTheScreensCanBeLeft) {
+    Finished(2, 2);
+    std::filesystem::remove(TablePath(2));
+    std::filesystem::create_directory(TablePath(2));  // a read after the open fails
+    backend.Then([&] { backend.Click(Part("SBtOK")); });
+    hooks::ShowEndScreen();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_FALSE(screen.Visible()) << "on to the menu";
+    EXPECT_FALSE(Part("edIME").Visible());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("SK2.OBJ cannot be read"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("no result can be entered"), std::string::npos) << messages[0];
+
+    messages.clear();
+    backend.Then([&] {
+        backend.Click(*Named<platform::Button>(F88_SKOR(), "btOK"));
+        F88_SKOR().Invalidate();  // a repaint reads nothing and tells nothing again
+    });
+    ShowHallOfFame(2);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_FALSE(F88_SKOR().Visible());
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(EndScreenTest, AResultThatCannotBeWrittenIsToldAndTheHallOfFameStillFollows) {
+    Finished(2, 2);
+    WriteTable(2, {900});
+    std::filesystem::create_directory(TablePath(2).string() + ".part");  // the replacing write fails
+    backend.Then([&] { backend.Click(Part("SBtOK")); });
+    backend.Then([&] {
+        ASSERT_TRUE(Part("edIME").Visible());
+        backend.Type("Kept");
+        backend.Press(platform::KeyEnter);
+    });
+    backend.Then([&] {
+        EXPECT_TRUE(F88_SKOR().Visible());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("Your result was not entered"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("SK2.OBJ"), std::string::npos) << messages[0];
+        backend.Click(*Named<platform::Button>(F88_SKOR(), "btOK"));
+    });
+    backend.Then([&] { backend.Click(Part("SBttOK2")); });
+    hooks::ShowEndScreen();
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_FALSE(screen.Visible());
+}
+
 TEST_F(EndScreenTest, AnAbortedMissionShowsItsPictureAndNoResultLines) {
     Finished(3, 100);
     CampaignState.CampaignFinished = 1;

@@ -138,6 +138,10 @@ TEST_F(ScoreTest, DamagedOrMissingTablesReadWithoutHarm) {
     ScoreTableType t;
     t[1].score = 500;
     t[1].gameType = 2;
+    t[2] = t[1];
+    t[2].nation = 1;
+    t[2].rank = 20;
+    t[2].score = 400;
     std::vector<std::uint8_t> bytes = EncodeScoreTable(t);
     bytes[0] = 200;   // name length
     bytes[16] = 9;    // nation
@@ -146,11 +150,9 @@ TEST_F(ScoreTest, DamagedOrMissingTablesReadWithoutHarm) {
     bytes.resize(52 * 3 + 7);  // short: three whole records and a piece
     WriteGameFile("BAZE/SK2.OBJ", std::string(bytes.begin(), bytes.end()));
     ReadScoreTable(2);
-    EXPECT_EQ(ScoreTable[1].name.Length(), 15u);
-    EXPECT_EQ(ScoreTable[1].title.Length(), 25u);
-    EXPECT_EQ(ScoreTable[1].score, 500);
+    EXPECT_EQ(ScoreTable[1], ScoreEntry{}) << "fields out of their ranges: the entry is left out";
+    EXPECT_EQ(ScoreTable[2].score, 400);
     EXPECT_EQ(ScoreTable[4], ScoreEntry{});
-    EXPECT_EQ(RankName(ScoreTable[1].nation, ScoreTable[1].rank), "");
     EXPECT_EQ(messages.size(), 1u);
     ReadScoreTable(2);
     EXPECT_EQ(messages.size(), 1u) << "told once";
@@ -164,6 +166,66 @@ TEST_F(ScoreTest, DamagedOrMissingTablesReadWithoutHarm) {
     EXPECT_FALSE(fs::exists(TablePath(1)));
     AddScore(1, "New");
     EXPECT_EQ(fs::file_size(TablePath(1)), 780u);
+}
+
+TEST_F(ScoreTest, ATableThatIsNotFifteenRecordsIsToldOnceAndShowsTheEntriesItCouldRead) {
+    WriteTable(2, {900, 800});
+    std::vector<std::uint8_t> bytes = ReadFileBytes(TablePath(2));
+    // Records 3 to 15 of noise, and a long tail after them.
+    std::uint32_t noise = 12345;
+    for (std::size_t i = 2 * ScoreRecordSize; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>((noise = noise * 1103515245 + 12345) >> 16);
+    bytes.resize(20000, 0x41);
+    WriteGameFile("BAZE/SK2.OBJ", std::string(bytes.begin(), bytes.end()));
+    ReadScoreTable(2);
+    EXPECT_EQ(ScoreTable[1].score, 900);
+    EXPECT_EQ(ScoreTable[2].score, 800);
+    for (int i = 3; i <= 15; ++i) EXPECT_EQ(ScoreTable[i], ScoreEntry{}) << "no garbage in row " << i;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("SK2.OBJ"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("damaged"), std::string::npos) << messages[0];
+    ReadScoreTable(2);
+    EXPECT_EQ(messages.size(), 1u) << "told once";
+
+    // The entry goes in, and the table is written whole as 15 records: what the message said.
+    GameType = 2;
+    MissionScore = 850;
+    MissionResult = 2;
+    EXPECT_TRUE(AddScore(2, "New"));
+    EXPECT_EQ(fs::file_size(TablePath(2)), 780u);
+    ResetScoreReports();
+    ReadScoreTable(2);
+    EXPECT_EQ(ScoreTable[2].name.Str(), "New");
+    EXPECT_EQ(ScoreTable[3].score, 800);
+    EXPECT_EQ(messages.size(), 1u) << "the rewritten table is whole";
+}
+
+TEST_F(ScoreTest, ATableThatCannotBeReadOrWrittenTakesNoResultWithoutSayingSo) {
+    GameType = 2;
+    MissionScore = 500;
+    MissionResult = 2;
+    // A folder where the table should be: its read fails after the open.
+    fs::remove(TablePath(2));
+    fs::create_directory(TablePath(2));
+    EXPECT_EQ(FindScorePosition(500), 0) << "no place in a table that cannot be read";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("SK2.OBJ"), std::string::npos) << messages[0];
+    EXPECT_FALSE(AddScore(2, "Lost"));
+    EXPECT_TRUE(fs::is_directory(TablePath(2)));
+
+    // A table that reads but cannot be replaced: the failed entry is told.
+    fs::remove(TablePath(2));
+    WriteTable(2, {900});
+    fs::create_directory(TablePath(2).string() + ".part");
+    messages.clear();
+    EXPECT_FALSE(AddScore(2, "Lost"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("SK2.OBJ"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("not entered"), std::string::npos) << messages[0];
+    ScoreTableShown = 2;
+    EXPECT_FALSE(ClearScoreTable());
+    EXPECT_EQ(messages.size(), 2u);
+    ReadScoreTable(2);
+    EXPECT_EQ(ScoreTable[1].score, 900) << "the table as it was";
 }
 
 TEST_F(ScoreTest, ReaderAndWriterNameTheSameFileWhateverItsCase) {
