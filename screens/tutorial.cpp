@@ -59,8 +59,12 @@ void Radar(platform::Canvas& c, int x, int y, int cell, int col, int row, int re
 const char* TutorPagePicture(int page) { return page >= 0 && page < TutorialPages ? kPagePictures[page] : ""; }
 
 TFTUTOR::TFTUTOR() {
-    OnActivate = [this](platform::Form&) { FormActivate(); };
-    OnShow = [this](platform::Form&) { files_.NewShowing(); };
+    // Each showing opens on the first page; an activation (a message box closed over it) keeps
+    // the page shown.
+    OnShow = [this](platform::Form&) {
+        files_.NewShowing();
+        FormShow();
+    };
     OnHide = [this](platform::Form&) { files_.EndShowing(); };
     btNEXT.OnClick = [this](platform::Control&) { btNEXTClick(); };
     btBACK.OnClick = [this](platform::Control&) { btBACKClick(); };
@@ -82,7 +86,7 @@ void ShowTutorial() {
     tutorial.ShowModal();
 }
 
-void TFTUTOR::FormActivate() {
+void TFTUTOR::FormShow() {
     btNEXT.SetEnabled(true);
     btBACK.SetEnabled(false);
     PC.SetActivePage(papir[0]);

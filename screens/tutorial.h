@@ -10,7 +10,8 @@ class TFTUTOR : public TFTUTORLayout {
 public:
     TFTUTOR();
 
-    void FormActivate();
+    // The window is shown: NEXT enabled, BACK disabled, the first page and its picture.
+    void FormShow();
     void btNEXTClick();
     void btBACKClick();
     void btCLOSEClick();

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "platform/dialogs.h"
 #include "platform/image_files.h"
+#include "platform/input.h"
 #include "screens/picture_popup.h"
 #include "screens/tutorial.h"
 #include "state/hooks.h"
@@ -72,6 +74,22 @@ TEST_F(TutorialTest, NextAndBackWalkTheSevenPagesAndItAlwaysOpensOnTheFirst) {
     ShowTutorial();
     EXPECT_EQ(tutorial.PC.ActivePage(), tutorial.papir[0]);
     EXPECT_NE(tutorial.PC.ActivePage(), &tutorial.TabSheet1);
+}
+
+TEST_F(TutorialTest, AMessageBoxClosingOverItKeepsItsPage) {
+    backend.Then([&] {
+        tutorial.btNEXT.Click();
+        tutorial.btNEXT.Click();
+        platform::ShowMessage("over the tutorial");
+    });
+    backend.Then([&] { backend.Press(platform::KeyEnter); });  // the box's OK
+    backend.Then([&] {
+        EXPECT_EQ(tutorial.PC.ActivePageIndex(), 2) << "activated again, not shown again";
+        EXPECT_TRUE(tutorial.btBACK.Enabled());
+        tutorial.btCLOSE.Click();
+    });
+    ShowTutorial();
+    EXPECT_TRUE(backend.ScriptDone());
 }
 
 TEST(PicturePopup, ScenarioCodesNameTheirPictures) {
