@@ -210,6 +210,42 @@ TEST_F(MapClicksTest, StandKeepsAUnitInPlaceAndCountsItsTurn) {
     EXPECT_EQ(MarkedObject, d);
 }
 
+TEST_F(MapClicksTest, StandAndRepairDoNothingWhileAGroupIsSelectedAndStandNotWhileAircraftWait) {
+    // A destroyer one point short beside a repair ship.
+    const std::uint16_t d = Unit(1, 40, 6, 6);
+    Unit(2, 96, 7, 6);
+    Unit(3, 40, 12, 12);
+    const int armour = UnitType(40).armour - 1;
+    ObjectTable[d].armour = static_cast<std::uint8_t>(armour);
+    MarkedObject = d;
+    ShowInPlay();
+    TForm1& w = Form1();
+    auto click = [&](platform::Control& button) {
+        backend.Click(button);
+        platform::App().ProcessMessages();
+    };
+    Drag(CellX(5), CellY(5), CellX(8), CellY(7));
+    ASSERT_EQ(GroupMode, 1);
+    MarkedObject = d;
+    click(w.btSTAND);
+    w.BtREPAIR.SetEnabled(true);
+    click(w.BtREPAIR);
+    EXPECT_EQ(GroupMode, 1);
+    EXPECT_EQ(ObjectTable[d].acted, 0);
+    EXPECT_EQ(ObjectTable[d].armour, armour);
+    EXPECT_EQ(w.LBinfo.Count(), 0);
+
+    // An aircraft bought and waiting to be placed.
+    Press(CellX(6), CellY(6));
+    ASSERT_EQ(GroupMode, 0);
+    ASSERT_EQ(MarkedObject, d);
+    Unit(4, 80, 0, 0);
+    AirDeployPending = 1;
+    click(w.btSTAND);
+    EXPECT_EQ(ObjectTable[d].acted, 0);
+    EXPECT_EQ(MarkedObject, d);
+}
+
 TEST_F(MapClicksTest, AContactHoldsTheGameUntilARightPressFiresAtIt) {
     const std::uint16_t d = Unit(1, 40, 5, 5);
     const std::uint16_t enemy = Unit(201, 40, 6, 6);
