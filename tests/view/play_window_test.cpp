@@ -23,6 +23,7 @@ TEST_F(PlayWindowActivation, TheFirstActivationStartsTheMissionAndClosingTheTurn
     StrategicViewShown = true;
     Form1().sbtSTR.SetCaption("TAC");
     Form1().btSTAND.SetEnabled(false);
+    Form1().LBinfo.Insert(0, "a report of the last mission");
     bool turnMessageShown = false;
     backend.Then([&] {
         turnMessageShown = F70_PORUKA().Visible() && F70_PORUKA().Active();
@@ -43,14 +44,17 @@ TEST_F(PlayWindowActivation, TheFirstActivationStartsTheMissionAndClosingTheTurn
     EXPECT_EQ(GameTime, 1);
     EXPECT_EQ(Form1().OwnCardBack.Pixel(0, 0), kRed);
     EXPECT_TRUE(Form1().sbtSTR.Enabled());
+    EXPECT_EQ(Form1().LBinfo.Count(), 0);
 
     // Later activations change nothing of the mission.
     ObjectTable[60001].acted = 1;
+    Form1().LBinfo.Insert(0, "a report of this mission");
     F70_PORUKA().Show();
     F70_PORUKA().Close();
     EXPECT_TRUE(Form1().Active());
     EXPECT_EQ(GameTime, 1);
     EXPECT_EQ(ObjectTable[60001].acted, 1);
+    EXPECT_EQ(Form1().LBinfo.Count(), 1);
 }
 
 TEST_F(PlayWindowActivation, TheFirstPaintAfterALoadRestoresTheHullsOfDiagonalShips) {
