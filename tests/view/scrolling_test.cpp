@@ -155,6 +155,16 @@ TEST_F(ScrollingTest, TheSelectedUnitBlinksOnlyWhenItWaitsForItsOrder) {
     ComputerMoving = 1;
     EXPECT_FALSE(blinks());
     ComputerMoving = 0;
+    // Another window over it.
+    F70_PORUKA().Show();
+    ASSERT_FALSE(w.Active());
+    EXPECT_FALSE(blinks());
+    F70_PORUKA().Close();
+    ASSERT_TRUE(w.Active());
+    EXPECT_TRUE(blinks());
+    UnitActive = 0;
+    EXPECT_FALSE(blinks());
+    UnitActive = 1;
     StrategicViewShown = true;
     EXPECT_FALSE(blinks());
 }
