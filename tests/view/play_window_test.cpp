@@ -194,6 +194,27 @@ TEST_F(PlayWindowActivation, APaintShowsTheSidePictureThePointsAndTheRestOfThePa
     EXPECT_FALSE(w.BTinfo.Visible());
 }
 
+TEST_F(PlayWindowActivation, APaintDropsABoxSelectionInProgress) {
+    Unit(1, 40, 5, 6);
+    Unit(2, 40, 3, 7);
+    MarkedObject = 60001;
+    ShowInPlay();
+    backend.MouseDown(CellX(2), CellY(4));
+    backend.MouseMove(CellX(5), CellY(6));
+    platform::App().ProcessMessages();
+    ASSERT_EQ(RubberBand, 1);
+    Form1().Invalidate();
+    platform::App().ProcessMessages();
+    EXPECT_EQ(RubberBand, 0);
+    // Releasing the button then takes no ship into a group.
+    backend.MouseMove(CellX(7), CellY(8));
+    backend.MouseUp(CellX(7), CellY(8));
+    platform::App().ProcessMessages();
+    EXPECT_EQ(GroupMode, 0);
+    EXPECT_EQ(GroupList[0], 0);
+    EXPECT_EQ(ObjectTable[60002].selected, 0);
+}
+
 TEST_F(PlayWindowActivation, AMissingPictureIsReportedOncePerShowingAndDrawnBlack) {
     const std::filesystem::path empty = SheetDir() / "empty";
     std::filesystem::create_directories(empty);
