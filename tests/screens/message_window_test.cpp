@@ -170,8 +170,12 @@ TEST_F(MessageWindowTest, InformationAndWarnings) {
         {54, {"INFORMATION", "Air unit must be placed on", "clear land in radius of 3 squares", "around friendly controlled port", ""}, 100, kYellow},
         {57, {"INFORMATION", "", "OUT OF RESOURCES", "", ""}, 40, kNavy},
         {80, {"INFORMATION", "", "", "", ""}, 40, kNavy},
+        {250, {"WARNING", "There is not any free land area", "near your ports to deploy planes.", "Planes can be placed 3 fields around port", ""}, 40, kNavy},
         {251, {"WARNING", "Factories under heavy attack", "You cant purchase any ship/plane in this mission.", "", ""}, 40, kNavy},
+        {252, {"WARNING", "Storm ocean", "You cant have subs in this mission.", "", ""}, 40, kNavy},
+        {253, {"WARNING", "Bad airfields on islands.", "You cant have planes in this mission.", "", ""}, 40, kNavy},
         {254, {"WARNING", "Bad weather.", "You cant have planes or carriers", "in this mission", ""}, 40, kNavy},
+        {255, {"WARNING", "You dont control any port", "to deploy planes around", "", ""}, 40, kNavy},
         {9, {"", "", "", "", ""}, 40, kNavy},
     };
     for (const auto& k : kinds) {
