@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int MaxStack = 8;  // more objects on one cell than this is a loop
+constexpr int LastPiece = 628;  // the last coast piece
 
 std::string Cell(int x, int y) {
     return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
@@ -27,9 +28,21 @@ bool StandsOn(std::uint16_t object, int x, int y) {
 
 bool IsBowNumber(std::uint16_t v) { return v >= FirstObject && !IsSternNumber(v) && v <= LastObject; }
 
-// The stack of objects on one cell: each one alive and standing there, ending on terrain whose
-// corner-piece count is the number of codes in the overlay.
-std::string CheckCell(int x, int y) {
+// A value a cell of the map can hold under its objects: a picture piece of the encoding, any
+// mark digit and at most two corner pieces.
+bool IsTerrainValue(std::uint16_t v) { return !IsObjectValue(v) && v % 10 <= 2 && v / 100 <= LastPiece; }
+
+// A code of a corner piece: class group 0 to 3 (plus 5 for the computer's), corner 1 to 4 (plus
+// 4 when seen).
+bool IsCornerCode(int code) {
+    const int group = code / 10, corner = code % 10;
+    return group <= 8 && group != 4 && corner >= 1 && corner <= 8;
+}
+
+// The stack of objects on one cell: each one alive and standing there, only aircraft of the
+// player's lying on another unit (they land at their bases after the player's phase), ending
+// on terrain whose corner-piece count is the number of codes in the overlay.
+std::string CheckCell(int x, int y, Hulls hulls) {
     std::uint16_t v = MapObjectLayer[x][y];
     int depth = 0;
     while (IsObjectValue(v)) {
@@ -47,15 +60,20 @@ std::string CheckCell(int x, int y) {
         if (bow != v && !IsTwoCellType(ObjectTable[bow].type)) {
             return "stern " + std::to_string(v) + " on " + Cell(x, y) + " belongs to a one-cell unit";
         }
+        if (IsObjectValue(o.covered) && !(IsPlayerObject(v) && IsAircraftType(o.type))) {
+            return "object " + std::to_string(v) + " on " + Cell(x, y) + " lies on object " +
+                   std::to_string(o.covered);
+        }
         v = o.covered;
     }
-    const int count = v % 10;
-    const int digit = (v % 100) / 10;
-    if (count > 2 || (digit % 5) > 4 || v / 100 > 628) {
-        return "cell " + Cell(x, y) + " has the terrain value " + std::to_string(v);
-    }
+    if (!IsTerrainValue(v)) return "cell " + Cell(x, y) + " has the terrain value " + std::to_string(v);
+    if (hulls == Hulls::Pending) return {};
     const std::uint16_t word = MapOverlayLayer[x][y];
     const int codes = (word / 100 != 0 ? 1 : 0) + (word % 100 != 0 ? 1 : 0);
+    if ((word / 100 != 0 && !IsCornerCode(word / 100)) || (word % 100 != 0 && !IsCornerCode(word % 100))) {
+        return "overlay " + Cell(x, y) + " holds " + std::to_string(word) + ", not corner-piece codes";
+    }
+    const int count = v % 10;
     if (codes != count) {
         return "cell " + Cell(x, y) + " counts " + std::to_string(count) + " corner pieces, its overlay " +
                std::to_string(word) + " holds " + std::to_string(codes);
@@ -85,10 +103,16 @@ bool HasPiece(int x, int y, int corner) {
     return pieces[1].corner == corner || pieces[2].corner == corner;
 }
 
-std::string CheckObject(std::uint16_t number) {
+std::string CheckObject(std::uint16_t number, Hulls hulls) {
     const ObjectRecord& o = ObjectTable[number];
-    if (o.alive != 1 || o.X == 0) return {};
     const std::string name = "object " + std::to_string(number);
+    if (o.alive > 1) return name + " has the alive flag " + std::to_string(o.alive);
+    if (o.alive != 1) return {};
+    // The class group goes into the codes of the corner pieces.
+    if (IsTwoCellType(o.type) && o.classGroup != UnitType(o.type).classGroup) {
+        return name + " of type " + std::to_string(o.type) + " has the class group " + std::to_string(o.classGroup);
+    }
+    if (o.X == 0) return {};
     if (!OnMap(o.X, o.Y)) return name + " stands off the map at " + Cell(o.X, o.Y);
     if (!StandsOn(number, o.X, o.Y)) return name + ": map " + Cell(o.X, o.Y) + " does not hold it";
     if (!IsTwoCellType(o.type)) return {};
@@ -103,6 +127,7 @@ std::string CheckObject(std::uint16_t number) {
     if (!OnMap(s.X, s.Y) || !StandsOn(sternNumber, s.X, s.Y)) {
         return "stern " + std::to_string(sternNumber) + ": map " + Cell(s.X, s.Y) + " does not hold it";
     }
+    if (hulls == Hulls::Pending) return {};
     HullPiece pieces[2];
     if (HullPieces(o, pieces)) {
         for (const HullPiece& p : pieces) {
@@ -160,6 +185,13 @@ std::string CheckLists() {
     for (const auto& [what, b] : bounds) {
         if (std::string fault = CheckBound(what, b.first, b.second); !fault.empty()) return fault;
     }
+    // A marker puts its piece back into the cell when the ships are hidden again.
+    for (int m = 1; m <= MarkerCount(); ++m) {
+        const LastSeenMarker& e = LastSeenMarkers[m];
+        if (!OnMap(e.x, e.y) || e.piece > LastPiece) {
+            return "marker " + std::to_string(m) + " at " + Cell(e.x, e.y) + " keeps the piece " + std::to_string(e.piece);
+        }
+    }
     for (int g = 1; g <= MaxGroups; ++g) {
         if (GroupTable[g].shipCount > 4) {
             return "group " + std::to_string(g) + " counts " + std::to_string(GroupTable[g].shipCount) + " ships";
@@ -170,7 +202,7 @@ std::string CheckLists() {
 
 }  // namespace
 
-std::string CheckBoard() {
+std::string CheckBoard(Hulls hulls) {
     if (std::string fault = CheckLists(); !fault.empty()) return fault;
     for (int x = 1; x <= MaxMapSide; ++x) {
         for (int y = 1; y <= MaxMapSide; ++y) {
@@ -180,12 +212,12 @@ std::string CheckBoard() {
                 }
                 continue;
             }
-            if (std::string fault = CheckCell(x, y); !fault.empty()) return fault;
+            if (std::string fault = CheckCell(x, y, hulls); !fault.empty()) return fault;
         }
     }
     for (int n = FirstObject; n <= LastObject; ++n) {
         if (!IsBowNumber(static_cast<std::uint16_t>(n))) continue;
-        if (std::string fault = CheckObject(static_cast<std::uint16_t>(n)); !fault.empty()) return fault;
+        if (std::string fault = CheckObject(static_cast<std::uint16_t>(n), hulls); !fault.empty()) return fault;
     }
-    return CheckPiecesHaveShips();
+    return hulls == Hulls::Laid ? CheckPiecesHaveShips() : std::string();
 }
