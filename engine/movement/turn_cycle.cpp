@@ -176,11 +176,11 @@ void EndPlayerPhase() {
 }
 
 void RestoreDiagonalHulls() {
-    // The covered values came back with the corner-piece counts they had when the game was
-    // saved; the pieces did not, so the counts start again from the overlay.
+    // The covered values and the marker cells came back with the corner-piece counts they had
+    // when the game was saved; the pieces did not, so the counts start again from the overlay.
     for (int x = 1; x <= MaxMapSide; ++x) {
         for (int y = 1; y <= MaxMapSide; ++y) {
-            if (!OnMap(x, y) || !IsObjectValue(MapObjectLayer[x][y])) continue;
+            if (!OnMap(x, y)) continue;
             std::uint16_t& terrain = TerrainWord(x, y);
             const std::uint16_t word = MapOverlayLayer[x][y];
             const int codes = (word / 100 != 0 ? 1 : 0) + (word % 100 != 0 ? 1 : 0);

@@ -18,5 +18,6 @@ void StartPlayerTurn();
 void EndPlayerPhase();
 
 // After a load: the corner pieces of every living diagonal two-cell ship, which a saved game
-// does not store (the counts kept in the objects' covered values are recounted first). The play window's first paint after a load calls it and clears JustLoaded.
+// does not store (the counts kept in the cells' terrain values are recounted first). The load
+// calls it before it checks the board.
 void RestoreDiagonalHulls();

@@ -159,9 +159,9 @@ TEST_F(TurnTest, DiagonalHullsComeBackAfterALoad) {
     const MapLayer overlay = MapOverlayLayer;
     const MapLayer values = MapObjectLayer;
     const ObjectTableType objects = ObjectTable;
-    // A saved game keeps no corner pieces, but the covered values as they were.
+    // A saved game keeps no corner pieces, but the covered values as they were, and so the
+    // value of a last-seen marker's cell: here (10, 9) beside the joint, its count included.
     for (auto& column : MapOverlayLayer) column.Fill(0);
-    MapObjectLayer[10][9] = 0;
     MapObjectLayer[19][20] = 0;
     MapObjectLayer[20][21] = 0;
     RestoreDiagonalHulls();
