@@ -5,6 +5,8 @@
 #include <cctype>
 #include <system_error>
 
+#include "engine/movement/board_check.h"
+#include "engine/movement/turn_cycle.h"
 #include "platform/dialogs.h"
 #include "platform/file_error.h"
 #include "platform/file_paths.h"
@@ -177,9 +179,12 @@ Record RecordAt(std::span<const std::uint8_t> bytes, std::size_t k) {
     return r;
 }
 
+// A slot that holds no unit, as a purchase refunded for want of room leaves it.
+bool IsEmptySlot(const ObjectRecord& o) { return o.type == 0 && o.alive == 0; }
+
 void CheckObject(const ObjectRecord& o, std::uint16_t number) {
     const std::string what = "object " + std::to_string(number);
-    if (UnitType(o.type).name.Empty()) Refuse(what + " has no unit type");
+    if (UnitType(o.type).name.Empty() && !IsEmptySlot(o)) Refuse(what + " has no unit type");
     if (o.heading > 7) Refuse(what + " has heading " + std::to_string(o.heading));
     if (o.rangeClass > 5) Refuse(what + " has range class " + std::to_string(o.rangeClass));
     if (o.moveRange > 10) Refuse(what + " has move range " + std::to_string(o.moveRange));
@@ -324,6 +329,42 @@ std::optional<std::uint16_t> MarkerCellUnder(const SavedGame& g, int x, int y) {
     return cell;
 }
 
+// How many objects an object lies on: 0 on terrain, more for an aircraft landed on a unit. A
+// chain longer than any stack (a loop) counts as MaxObjectsOnACell.
+constexpr int MaxObjectsOnACell = 8;
+int StackHeight(std::uint16_t number) {
+    int height = 0;
+    for (std::uint16_t v = ObjectTable[number].covered; InObjectTable(v) && height < MaxObjectsOnACell; ++height)
+        v = ObjectTable[v].covered;
+    return height;
+}
+
+// Puts the objects of the table into their cells, lower ones of a stack first, so that the
+// map holds the top one as play left it. One standing on a marker cell covers the marker.
+void PlaceObjects(const SavedGame& g) {
+    std::vector<std::uint16_t> standing;
+    for (const SavedObject& o : g.objects) {
+        if (!ObjectTable[o.number].alive) continue;
+        standing.push_back(o.number);
+        if (o.hasStern) standing.push_back(static_cast<std::uint16_t>(o.number + SternOffset));
+    }
+    for (std::uint16_t n : standing) {
+        ObjectRecord& o = ObjectTable[n];
+        if (o.X == 0 || IsObjectValue(o.covered)) continue;
+        if (auto cell = MarkerCellUnder(g, o.X, o.Y)) o.covered = *cell;
+    }
+    std::stable_sort(standing.begin(), standing.end(),
+                     [](std::uint16_t a, std::uint16_t b) { return StackHeight(a) < StackHeight(b); });
+    for (std::uint16_t n : standing) {
+        const ObjectRecord& o = ObjectTable[n];
+        if (o.X != 0) MapObjectLayer[o.X][o.Y] = n;
+    }
+}
+
+// Builds the saved game in the tables from nothing the running game held: the variables, the
+// scenario and its map, the lists, the ports and markers and every object. The board is then
+// checked as play would find it, its corner pieces laid once the ships are known to stand
+// where their headings say.
 void Apply(const SavedGame& g) {
     const Record& h = g.header;
     GameType = h.Get8(2);
@@ -372,23 +413,15 @@ void Apply(const SavedGame& g) {
         if (e.marker.x * e.marker.y > 0) MapObjectLayer[e.marker.x][e.marker.y] = e.cell;
     }
 
+    ObjectTable.Fill(ObjectRecord{});
     for (const SavedObject& o : g.objects) {
         ObjectRecord& bow = ObjectTable[o.number];
         bow = o.record;
-        if (bow.alive && bow.X != 0) {
-            if (auto cell = MarkerCellUnder(g, bow.X, bow.Y)) bow.covered = *cell;
-            MapObjectLayer[bow.X][bow.Y] = o.number;
-        }
         if (!o.hasStern) continue;
-        const auto m = static_cast<std::uint16_t>(o.number + SternOffset);
-        ObjectRecord& stern = ObjectTable[m];
+        ObjectRecord& stern = ObjectTable[o.number + SternOffset];
         if (bow.alive) {
             stern.X = o.stern.Get8(2);
             stern.Y = o.stern.Get8(3);
-            if (stern.X != 0) MapObjectLayer[stern.X][stern.Y] = m;
-        } else {
-            stern.X = 0;
-            stern.Y = 0;
         }
         stern.heading = o.stern.Get8(4);
         stern.seen = o.stern.Get8(25);
@@ -396,13 +429,15 @@ void Apply(const SavedGame& g) {
         stern.covered = o.stern.Get16(40);
         stern.iconRow = o.stern.Get16(42);
         stern.drawnUnder = o.stern.Get16(50);
-        if (bow.alive) {
-            if (auto cell = MarkerCellUnder(g, stern.X, stern.Y)) stern.covered = *cell;
-        }
     }
+    PlaceObjects(g);
+    if (const std::string fault = CheckBoard(Hulls::Pending); !fault.empty()) Refuse(fault);
+    RestoreDiagonalHulls();
+    if (const std::string fault = CheckBoard(); !fault.empty()) Refuse(fault);
 
     // Bought aircraft not yet placed can still be placed after the load; their prompt is armed
     // once the load has gone through.
+    AirDeployPending = 0;
     for (int slot = 1; slot <= PlayerSlotCount; ++slot) {
         const ObjectRecord& o = ObjectTable[PlayerObjectBase + slot];
         if (o.alive && o.X == 0 && IsAircraftType(o.type)) AirDeployPending = 1;
@@ -426,6 +461,7 @@ std::string Lower(std::string s) {
 std::uint16_t LastSeenCoverCode(std::uint16_t object) {
     const ObjectRecord& o = ObjectTable[object];
     std::uint16_t result = NoMarkerCover;
+    if (IsObjectValue(o.covered)) return result;  // it lies on another unit, not on the marker
     for (int m = 1; m <= MarkerCount(); ++m) {
         const LastSeenMarker& e = LastSeenMarkers[m];
         if (e.x == o.X && e.y == o.Y) result = static_cast<std::uint16_t>(e.piece * 100 + o.covered % 100);
@@ -527,10 +563,7 @@ std::vector<std::uint8_t> EncodeSavedGame() {
         r.Put8(2, e.x);
         r.Put8(3, e.y);
         r.Put16(40, e.piece);
-        if (e.x * e.y > 0 && InLayers(e.x, e.y)) {
-            const std::uint16_t v = MapObjectLayer[e.x][e.y];
-            r.Put16(42, v > 60000 && ObjectTable.InRange(v) ? ObjectTable[v].covered : v);
-        }
+        if (e.x * e.y > 0 && InLayers(e.x, e.y)) r.Put16(42, TerrainValue(e.x, e.y));
     }
 
     auto side = [&](std::uint16_t base, int count) {

@@ -20,7 +20,8 @@ constexpr const char* SaveDialogTitle = "4402  Save game";
 constexpr const char* LoadDialogTitle = "4402  load game";
 
 // The object's covered map value as a save stores it: with the picture piece of the last
-// last-seen marker on its cell in place of the marker's, or 65000 when no marker is there.
+// last-seen marker on its cell in place of the marker's, or 65000 when no marker is there (or the
+// object lies on another unit).
 std::uint16_t LastSeenCoverCode(std::uint16_t object);
 
 // The name the save dialog proposes: the campaign prefix of the player's nation, the mission

@@ -186,11 +186,7 @@ void TForm1::FormPaint() {
         IMAGEpaneL.SetPicture(LoadOrBlack(*this, "BMP\\MENI\\MALIbrod.BMP", 200, 39));
     }
     DrawShownView();
-    if (JustLoaded != 0) {
-        // A saved game keeps no corner pieces of diagonal two-cell ships.
-        RestoreDiagonalHulls();
-        JustLoaded = 0;
-    }
+    JustLoaded = 0;  // the loaded game's window state is set up
     LBpare.SetCaption("PP: " + std::to_string(PlayerMoney));
 }
 

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <random>
 
+#include "engine/combat/last_seen.h"
+#include "engine/combat/shots.h"
+#include "engine/movement/board_check.h"
 #include "platform/app.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -14,6 +18,7 @@
 #include "screens/introduction.h"
 #include "screens/main_menu.h"
 #include "screens/mission_setup.h"
+#include "screens/purchase_rules.h"
 #include "state/game_state.h"
 #include "state/map_file.h"
 #include "state/map_layers.h"
@@ -22,6 +27,7 @@
 #include "state/record_io.h"
 #include "state/scenario.h"
 #include "tests/state/state_fixture.h"
+#include "view/air_deployment.h"
 #include "view/play_window.h"
 
 namespace fs = std::filesystem;
@@ -295,6 +301,22 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedWithTheStateUnchanged) {
     std::vector<std::uint8_t> huge(MaxSavedGameSize + SavedRecordSize, 0);
     std::size_t stern = objects;  // the first stern record of the file
     while (!IsSternNumber(good.at(stern) | good.at(stern + 1) << 8)) stern += SavedRecordSize;
+    // The record of an object (or a stern) in the file.
+    auto recordOf = [&](auto&& wanted) {
+        for (std::size_t at = objects; at < good.size(); at += SavedRecordSize)
+            if (wanted(static_cast<std::uint16_t>(good.at(at) | good.at(at + 1) << 8), good.at(at + 38))) return at;
+        ADD_FAILURE() << "no such record";
+        return objects;
+    };
+    const std::size_t first = objects;  // 60001
+    const std::size_t second = recordOf([](std::uint16_t n, int) { return n == 60002; });
+    const std::size_t ship = recordOf([](std::uint16_t n, int type) { return n < 60100 && IsTwoCellType(type); });
+    const std::size_t shipStern = ship + SavedRecordSize;
+    auto word = [](std::vector<std::uint8_t> b, std::size_t at, std::uint16_t v) {
+        b.at(at) = static_cast<std::uint8_t>(v & 0xFF);
+        b.at(at + 1) = static_cast<std::uint8_t>(v >> 8);
+        return b;
+    };
     std::vector<std::uint8_t> swapped = good;
     std::swap_ranges(swapped.begin() + objects, swapped.begin() + objects + SavedRecordSize,
                      swapped.begin() + objects + SavedRecordSize);
@@ -328,6 +350,16 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedWithTheStateUnchanged) {
         {"marker off the map", with(rec(50, 2), 200)},
         {"stern of another type", with(stern + 38, static_cast<std::uint8_t>(good.at(stern + 38) + 1))},
         {"stern off the map", with(stern + 2, 200)},
+        // Files whose every record reads, with a board that play cannot use.
+        {"covered value out of range", word(good, first + 40, 65535)},
+        {"two units on one cell", with(second + 2, good.at(first + 2), second + 3, good.at(first + 3))},
+        {"stern not beside its bow", with(shipStern + 2, static_cast<std::uint8_t>(good.at(shipStern + 2) + 2))},
+        {"heading changed", with(ship + 4, static_cast<std::uint8_t>((good.at(ship + 4) + 1) % 8))},
+        {"alive 2", with(first + 52, 2)},
+        {"alive 255 off the map", with(second + 52, 255, second + 2, 0)},
+        {"corner class 255", with(ship + 5, 255)},
+        {"a marker cell value that no cell holds", word(good, rec(50, 42), 39936)},
+        {"a marker piece that no cell holds", word(good, rec(50, 40), 65000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -399,6 +431,169 @@ struct SaveDialogTest : SavedGameTest {
         SaveGame();
     }
 };
+
+// States of a real mission as play leaves them, through the procedures that make them.
+struct PlayedStates : SaveDialogTest {
+    static std::uint16_t Slot(int i) { return static_cast<std::uint16_t>(PlayerObjectBase + i); }
+
+    // Units of `types` bought on the purchase screen with points given for them, then FINISH.
+    static void BuyAndFinish(std::initializer_list<int> types) {
+        ClearPurchaseList();
+        for (int type : types) {
+            PlayerMoney += UnitType(type).price;
+            BuyOrRemoveUnit(static_cast<std::uint8_t>(type), true);
+        }
+        CommitPurchases();
+        ClearPurchaseList();
+    }
+    static std::uint16_t FirstPlayerShip() {
+        for (int i = 1; i <= PlayerSlotCount; ++i)
+            if (ObjectTable[Slot(i)].alive && ObjectTable[Slot(i)].X != 0 && !IsAircraftType(ObjectTable[Slot(i)].type))
+                return Slot(i);
+        return 0;
+    }
+    // The free land cells near the player's ports, where bought aircraft may be placed.
+    static std::vector<std::pair<int, int>> FreeAirfieldCells() {
+        std::vector<std::pair<int, int>> cells;
+        for (int p = 1; p <= PortCount(); ++p) {
+            if (PortList[p].owner != 1) continue;
+            for (int dx = -3; dx <= 3; ++dx)
+                for (int dy = -3; dy <= 3; ++dy) {
+                    const int x = PortList[p].x + dx, y = PortList[p].y + dy;
+                    if (OnMap(x, y) && !IsObjectValue(MapObjectLayer[x][y]) && DecodeCell(x, y).land &&
+                        std::find(cells.begin(), cells.end(), std::pair{x, y}) == cells.end())
+                        cells.push_back({x, y});
+                }
+        }
+        return cells;
+    }
+};
+
+TEST_F(PlayedStates, EachLoadsBackToTheSameBoardAndSavesTheSameBytes) {
+    struct Case {
+        const char* what;
+        // Plays the state; returns the object that must be the top of its cell after the load.
+        std::function<std::uint16_t()> play;
+    };
+    const Case cases[] = {
+        {"aircraft refunded for want of land",
+         [&]() -> std::uint16_t {
+             BuyAndFinish({80, 81, 82});
+             const std::vector<std::pair<int, int>> cells = FreeAirfieldCells();
+             EXPECT_GE(cells.size(), 2u);
+             // All land near the ports but one cell is taken meanwhile.
+             std::map<std::pair<int, int>, std::uint16_t> taken;
+             for (std::size_t i = 1; i < cells.size(); ++i) {
+                 auto [x, y] = cells[i];
+                 taken[cells[i]] = MapObjectLayer[x][y];
+                 MapObjectLayer[x][y] = LastObject;
+             }
+             ShowDeploymentPanel();
+             AirDeployObject = Slot(PlayerSlotCount - 2);
+             PlaceAircraft(cells[0].first, cells[0].second);
+             for (auto [cell, value] : taken) MapObjectLayer[cell.first][cell.second] = value;
+             EXPECT_EQ(ObjectTable[Slot(PlayerSlotCount)].type, 0) << "the refund leaves an empty slot";
+             EXPECT_EQ(messages_.size(), 1u);
+             return Slot(PlayerSlotCount - 2);
+         }},
+        {"ship refunded into a destroyed slot below the highest living",
+         [&]() -> std::uint16_t {
+             const std::uint16_t lost = FirstPlayerShip();
+             EXPECT_LT(lost, Slot(PlayerSlotCount));
+             ObjectTable[lost].armour = 0;
+             DestroyObject(lost);
+             // The deployment edge has no free sea.
+             const auto zones = ZoneTable;
+             for (int z = 1; z <= 4; ++z) ZoneTable[z].nation = 0;
+             BuyAndFinish({50});
+             ZoneTable = zones;
+             EXPECT_EQ(ObjectTable[lost].type, 0) << "the refund leaves an empty slot";
+             EXPECT_EQ(messages_.size(), 1u);
+             return 0;
+         }},
+        {"aircraft landed on a ship standing at its base",
+         [&]() -> std::uint16_t {
+             // A bought aircraft takes a destroyed unit's slot, below the ship's.
+             ObjectTable[Slot(1)].armour = 0;
+             DestroyObject(Slot(1));
+             BuyAndFinish({80});
+             const std::uint16_t plane = Slot(1);
+             const std::uint16_t ship = FirstPlayerShip();
+             EXPECT_LT(plane, ship);
+             // As the end of the player's phase brings it home.
+             ObjectRecord& p = ObjectTable[plane];
+             const ObjectRecord& s = ObjectTable[ship];
+             p.X3 = s.X;
+             p.Y3 = s.Y;
+             std::uint16_t& cell = MapObjectLayer[s.X][s.Y];
+             p.covered = cell;
+             p.X = s.X;
+             p.Y = s.Y;
+             cell = plane;
+             AirDeployPending = 0;
+             return plane;
+         }},
+        {"hidden ships on their last-seen markers",
+         [&]() -> std::uint16_t {
+             for (int i = 1; i <= ComputerSlotCount; ++i) ObjectTable[ComputerObjectBase + i].seen = 1;
+             HideEnemyShips();
+             EXPECT_GT(MarkerCount(), 0);
+             return 0;
+         }},
+        {"aircraft waiting in column 0",
+         [&]() -> std::uint16_t {
+             BuyAndFinish({80, 86});
+             EXPECT_EQ(ObjectTable[Slot(PlayerSlotCount)].X, 0);
+             return 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages_.clear();
+        GameType = 2;
+        ClearGameState();
+        DifficultyLevel = 2;
+        ASSERT_TRUE(SetUpScenario(kPearlHarbor));
+        const std::uint16_t top = c.play();
+        ASSERT_EQ(CheckBoard(), "");
+        const std::vector<std::uint8_t> bytes = EncodeSavedGame();
+        const MapLayer map = MapObjectLayer;
+        const std::uint8_t pending = AirDeployPending;
+
+        // Over another game with more units.
+        ClearGameState();
+        ASSERT_TRUE(SetUpScenario(44));
+        if (const auto refused = ApplySavedGame(bytes)) {
+            ADD_FAILURE() << "refused: " << *refused;
+            continue;
+        }
+        EXPECT_EQ(CheckBoard(), "");
+        EXPECT_EQ(EncodeSavedGame(), bytes);
+        EXPECT_EQ(MapObjectLayer, map);
+        EXPECT_EQ(AirDeployPending, pending);
+        if (top != 0) EXPECT_EQ(MapObjectLayer[ObjectTable[top].X][ObjectTable[top].Y], top);
+    }
+}
+
+TEST_F(SavedGameTest, ALoadOverALargerMissionLeavesNoUnitOfItBehind) {
+    GameType = 2;
+    DifficultyLevel = 2;
+    ASSERT_TRUE(SetUpScenario(kPearlHarbor));
+    const std::vector<std::uint8_t> small = EncodeSavedGame();
+    const std::uint8_t players = PlayerSlotCount, computers = ComputerSlotCount;
+    ClearGameState();
+    ASSERT_TRUE(SetUpScenario(44));
+    ASSERT_GT(ComputerSlotCount, computers) << "the running mission is the larger";
+    ASSERT_EQ(ApplySavedGame(small), std::nullopt);
+    EXPECT_EQ(CheckBoard(), "");
+    // Slots above the file's counts, and their sterns, are empty.
+    for (auto [base, count] : {std::pair{PlayerObjectBase, players}, std::pair{ComputerObjectBase, computers}}) {
+        for (int i = count + 1; i <= 100; ++i) {
+            EXPECT_EQ(ObjectTable[base + i], ObjectRecord{}) << base + i;
+            EXPECT_EQ(ObjectTable[base + i + SternOffset], ObjectRecord{}) << base + i + SternOffset;
+        }
+    }
+}
 
 TEST_F(SaveDialogTest, SavesInTheSaveFolderAndAFailedWriteKeepsTheOldFile) {
     SetUpPlayedMission();

@@ -57,23 +57,14 @@ TEST_F(PlayWindowActivation, TheFirstActivationStartsTheMissionAndClosingTheTurn
     EXPECT_EQ(Form1().LBinfo.Count(), 1);
 }
 
-TEST_F(PlayWindowActivation, TheFirstPaintAfterALoadRestoresTheHullsOfDiagonalShips) {
+TEST_F(PlayWindowActivation, TheFirstShowingAfterALoadStartsTheLoadedTurnAgain) {
     Unit(1, 40, 5, 5);
-    Unit(2, 50, 10, 10, 1);  // a cruiser heading south-east
-    MapOverlayLayer.Fill({});  // a saved game keeps no corner pieces
-    auto overlay = [] {
-        int words = 0;
-        for (int x = 8; x <= 12; ++x)
-            for (int y = 8; y <= 12; ++y) words += MapOverlayLayer[x][y] != 0;
-        return words;
-    };
     GameTime = 4;
     JustLoaded = 1;
     backend.Then([&] { backend.Click(F70_PORUKA().LB1); });
     Form1().Show();
     EXPECT_EQ(GameTime, 5);  // the loaded turn counted again
     EXPECT_EQ(JustLoaded, 0);
-    EXPECT_EQ(overlay(), 2);
 }
 
 TEST_F(PlayWindowActivation, AMapSideOf18LeavesTheViewSwitchDisabled) {
