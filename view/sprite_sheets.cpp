@@ -130,9 +130,10 @@ void LoadGameBitmaps(const std::function<void()>& step) {
 }
 
 void LoadTerrainTiles(int region) {
+    // A sheet that cannot be read leaves the tiles in use as they were.
+    const platform::Bitmap sheet = LoadSheet("MR_TEX.BMP");
     ++generation;
     TerrainTileList = platform::ImageList(CellSize, CellSize, true);
-    const platform::Bitmap sheet = LoadSheet("MR_TEX.BMP");
     const int top = (region - 1) * 43;
     for (int pair = 0; pair < 17; ++pair) {
         TerrainTileList.AddFromSheet(sheet, 85 * pair, top);

@@ -29,6 +29,7 @@
 #include "tests/state/state_fixture.h"
 #include "view/air_deployment.h"
 #include "view/play_window.h"
+#include "view/sprite_sheets.h"
 
 namespace fs = std::filesystem;
 
@@ -371,6 +372,20 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedWithTheStateUnchanged) {
         EXPECT_EQ(ViewX, 7);
         EXPECT_EQ(ViewY, 9);
     }
+}
+
+TEST_F(SavedGameTest, ALoadWhoseTerrainSheetCannotBeReadKeepsTheRunningGameAndItsTiles) {
+    SetUpPlayedMission();
+    const std::vector<std::uint8_t> good = EncodeSavedGame();
+    LoadTerrainTiles(MissionRecord.region);
+    const int tiles = TerrainTileList.Count();
+    ASSERT_GT(tiles, 0);
+    fs::remove(fs::path(GameDir) / "BMP");
+    fs::create_directory(fs::path(GameDir) / "BMP");
+    GameSnapshot before;
+    EXPECT_NE(ApplySavedGame(good), std::nullopt);
+    EXPECT_TRUE(before.Unchanged());
+    EXPECT_EQ(TerrainTileList.Count(), tiles);
 }
 
 TEST_F(SavedGameTest, RandomAndMutatedFilesNeverHarmTheState) {
