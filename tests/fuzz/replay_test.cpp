@@ -1,7 +1,10 @@
 // The fuzz target's seeds and the cases it found, replayed through the loader's checks.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "state/record_io.h"
 #include "tests/fuzz/saved_game_check.h"
@@ -27,6 +30,52 @@ TEST(SavedGameCases, TheSeedsAreGamesThatLoad) {
         EXPECT_EQ(ApplySavedGame(bytes), std::nullopt);
         EXPECT_EQ(EncodeSavedGame(), bytes);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every one-byte change of a seed, each byte once raised by one and once with its top bit
+// turned: how many the loader refuses, and of those it takes how many leave a board the
+// check rejects or cannot play two turns (BROADSIDE_SWEEP_PLAY=1; slow, best on the
+// RelWithDebInfo build). BROADSIDE_SWEEP_SEED names the seed (default seed_42.sav).
+TEST(SavedGameCases, DISABLED_EveryOneByteChangeOfASeed) {
+    fuzz::PrepareLoader(BROADSIDE_GAME_DIR);
+    const char* name = std::getenv("BROADSIDE_SWEEP_SEED");
+    const auto good =
+        ReadFileBytes(std::string(BROADSIDE_SOURCE_DIR) + "/tests/fuzz/saved_game/" + (name ? name : "seed_42.sav"));
+    const bool play = std::getenv("BROADSIDE_SWEEP_PLAY") != nullptr;
+    int files = 0, refused = 0, accepted = 0, unsound = 0, unplayable = 0;
+    std::map<std::string, int> faults;
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        for (const std::uint8_t v : {static_cast<std::uint8_t>(good[at] + 1), static_cast<std::uint8_t>(good[at] ^ 0x80)}) {
+            std::vector<std::uint8_t> bytes = good;
+            bytes[at] = v;
+            ++files;
+            if (ApplySavedGame(bytes)) {
+                ++refused;
+                continue;
+            }
+            ++accepted;
+            std::string fault = CheckBoard();
+            if (!fault.empty()) {
+                ++unsound;
+            } else if (play) {
+                fault = fuzz::PlayTwoTurnsStanding();
+                if (!fault.empty()) ++unplayable;
+            }
+            if (!fault.empty()) {
+                ++faults[fault.substr(0, 40)];
+                if (faults[fault.substr(0, 40)] == 1)
+                    std::printf("record %zu byte %zu := %d: %s\n", at / SavedRecordSize, at % SavedRecordSize, v,
+                                fault.c_str());
+            }
+        }
+    }
+    std::printf("%d files: %d refused, %d accepted, %d of them with an unsound board, %d that cannot play two turns\n",
+                files, refused, accepted, unsound, unplayable);
+    EXPECT_EQ(unsound + unplayable, 0);
 }
 
 }  // namespace
