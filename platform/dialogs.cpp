@@ -136,6 +136,7 @@ namespace {
 struct Entry {
     std::string shown;  // CP1252
     std::string name;   // CP1252
+    std::filesystem::path path;  // on disk, whatever its name holds that CP1252 has not
     bool folder = false;
 };
 
@@ -147,13 +148,14 @@ std::vector<Entry> ListFolder(const std::filesystem::path& dir, bool folders) {
         if (isDir && !folders) continue;
         std::string name = Utf8ToCp1252(e.path().filename().string());
         if (name.empty() || name[0] == '.') continue;
-        out.push_back({isDir ? "[" + name + "]" : name, name, isDir});
+        out.push_back({isDir ? "[" + name + "]" : name, name, e.path(), isDir});
     }
     std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
         if (a.folder != b.folder) return a.folder;
         return a.name < b.name;
     });
-    if (folders && dir.has_parent_path() && dir != dir.root_path()) out.insert(out.begin(), {"[..]", "..", true});
+    if (folders && dir.has_parent_path() && dir != dir.root_path())
+        out.insert(out.begin(), {"[..]", "..", dir / "..", true});
     return out;
 }
 
@@ -203,6 +205,15 @@ bool RunFileDialog(FileDialog& d, bool saving) {
         if (i >= 0 && !entries[std::size_t(i)].folder) name.SetText(entries[std::size_t(i)].name);
     };
     std::filesystem::path chosen;
+    std::string chosenName;
+    // A name typed or picked, on disk: the entry listed under it, else the name in the
+    // system's encoding.
+    auto onDisk = [&](const std::string& typed) {
+        for (const Entry& e : entries)
+            if (e.name == typed) return e.path;
+        const std::filesystem::path p(Cp1252ToUtf8(typed));
+        return p.is_absolute() ? p : dir / p;
+    };
     auto accept = [&] {
         std::string typed = name.Text();
         int i = list.ItemIndex();
@@ -212,13 +223,13 @@ bool RunFileDialog(FileDialog& d, bool saving) {
                 MessageBox(kNotAFileName, box.Caption(), MessageButtons::Ok, MessageIcon::Warning);
                 return;
             }
-            chosen = dir / Cp1252ToUtf8(typed);
+            chosen = onDisk(typed);
+            chosenName = typed;
             box.SetModalResult(mrOk);
             return;
         }
         if (typed.empty()) return;
-        std::filesystem::path p = std::filesystem::path(Cp1252ToUtf8(typed));
-        p = p.is_absolute() ? p : dir / p;
+        const std::filesystem::path p = onDisk(typed);
         std::error_code e2;
         if (std::filesystem::is_directory(p, e2)) {
             dir = std::filesystem::weakly_canonical(p, e2);
@@ -231,6 +242,7 @@ bool RunFileDialog(FileDialog& d, bool saving) {
             return;
         }
         chosen = p;
+        chosenName = Utf8ToCp1252(p.filename().string());
         box.SetModalResult(mrOk);
     };
     ok.OnClick = [&](Control&) { accept(); };
@@ -252,7 +264,8 @@ bool RunFileDialog(FileDialog& d, bool saving) {
     };
     name.SetFocus();
     if (box.ShowModal() != mrOk) return false;
-    d.fileName = Utf8ToCp1252(chosen.string());
+    d.path = chosen;
+    d.fileName = chosenName;
     return true;
 }
 

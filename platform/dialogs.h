@@ -18,13 +18,16 @@ void ShowMessage(const std::string& text);
 // Text shown when a save dialog is given a path instead of a file name.
 extern const char* const kNotAFileName;
 
-// Picks a file from one folder. Names are single-byte (CP1252) text.
+// Picks a file from one folder. Names shown and typed are the game's single-byte text
+// (CP1252); the file chosen is named as the system names it on disk.
 class FileDialog {
 public:
     std::string title;
     std::filesystem::path initialDir;
-    // The name proposed before, the full path chosen after Execute.
+    // The name proposed before Execute; after it, the name chosen (without its folder).
     std::string fileName;
+    // After Execute: the file chosen, as a path on disk.
+    std::filesystem::path path;
     // Shows the dialog modally; false when cancelled.
     virtual bool Execute() = 0;
     virtual ~FileDialog() = default;

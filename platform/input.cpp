@@ -85,4 +85,17 @@ std::string Cp1252ToUtf8(const std::string& text) {
     return out;
 }
 
+std::string Cp1252ToLower(std::string text) {
+    for (char& ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+            ch = static_cast<char>(c + 0x20);
+        else if (c == 0x8A || c == 0x8C || c == 0x8E)  // Š Œ Ž
+            ch = static_cast<char>(c + 0x10);
+        else if (c == 0x9F)  // Ÿ
+            ch = static_cast<char>(0xFF);
+    }
+    return text;
+}
+
 }  // namespace platform

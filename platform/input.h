@@ -58,7 +58,10 @@ struct InputEvent {
 
 // Converts UTF-8 to CP1252; characters without a CP1252 byte are dropped.
 std::string Utf8ToCp1252(const std::string& utf8);
-// Converts CP1252 to UTF-8 (for file names and the mail program).
+// Converts CP1252 to UTF-8 (for file names and the mail program); bytes that CP1252 leaves
+// unused are dropped.
 std::string Cp1252ToUtf8(const std::string& text);
+// CP1252 text in lower case: the ASCII letters and the accented capitals.
+std::string Cp1252ToLower(std::string text);
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <system_error>
 
 #include "engine/movement/board_check.h"
@@ -10,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_error.h"
 #include "platform/file_paths.h"
+#include "platform/input.h"
 #include "screens/game_snapshot.h"
 #include "screens/mission_setup.h"
 #include "state/game_state.h"
@@ -451,11 +451,6 @@ void Apply(const SavedGame& g) {
 
 std::filesystem::path SaveFolder() { return GamePath("SAVE"); }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 }  // namespace
 
 std::uint16_t LastSeenCoverCode(std::uint16_t object) {
@@ -486,7 +481,12 @@ std::optional<std::filesystem::path> SaveFilePath(const std::filesystem::path& f
         const auto u = static_cast<unsigned char>(c);
         if (u < 32 || u == 127 || c == '/' || c == '\\' || c == ':') return std::nullopt;
     }
-    return folder / (Lower(name) + ".sav");
+    // The name is the game's text; the file is named in the system's encoding, which has every
+    // character of that text but none for the bytes it leaves unused.
+    const std::string text = platform::Cp1252ToLower(name) + ".sav";
+    const std::string onDisk = platform::Cp1252ToUtf8(text);
+    if (platform::Utf8ToCp1252(onDisk) != text) return std::nullopt;
+    return folder / onDisk;
 }
 
 std::vector<std::uint8_t> EncodeSavedGame() {
@@ -603,17 +603,15 @@ void SaveGame() {
     dialog.initialDir = folder;
     dialog.fileName = ProposedSaveName();
     if (!dialog.Execute()) return;
-    const std::filesystem::path chosen(dialog.fileName);
-    const std::optional<std::filesystem::path> path =
-        SaveFilePath(chosen.has_parent_path() ? chosen.parent_path() : folder, chosen.filename().string());
+    const std::optional<std::filesystem::path> path = SaveFilePath(dialog.path.parent_path(), dialog.fileName);
     if (!path) {
-        hooks::ShowMessage("The game was not saved: \"" + chosen.filename().string() + "\" is not a file name.");
+        hooks::ShowMessage("The game was not saved: \"" + dialog.fileName + "\" is not a file name.");
         return;
     }
     try {
         WriteSavedGame(*path);
     } catch (const std::exception& e) {
-        hooks::ShowMessage(std::string("The game was not saved. ") + e.what());
+        hooks::ShowMessage("The game was not saved. " + platform::Utf8ToCp1252(e.what()));
     }
 }
 
@@ -652,8 +650,8 @@ bool LoadSavedGameFile(const std::filesystem::path& path) {
         if (AirDeployPending != 0) ArmAirDeployment();
         return true;
     }
-    hooks::ShowMessage("The game was not loaded: " + path.filename().string() + " is not a saved game of "
-                       "this game (" + *refused + ").");
+    hooks::ShowMessage("The game was not loaded: " + platform::Utf8ToCp1252(path.filename().string()) +
+                       " is not a saved game of this game (" + platform::Utf8ToCp1252(*refused) + ").");
     return false;
 }
 
@@ -662,5 +660,5 @@ bool LoadGame() {
     dialog.title = LoadDialogTitle;
     dialog.initialDir = SaveFolder();
     if (!dialog.Execute()) return false;
-    return LoadSavedGameFile(dialog.fileName);
+    return LoadSavedGameFile(dialog.path);
 }

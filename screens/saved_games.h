@@ -28,8 +28,9 @@ std::uint16_t LastSeenCoverCode(std::uint16_t object);
 // title, " T" and GameTime.
 std::string ProposedSaveName();
 
-// The file a chosen name is written to, inside `folder`: the name lower-cased with ".sav"
-// appended. Nothing when the name is not a plain file name (a path, a control character, a
+// The file a chosen name (the game's text, as typed) is written to, inside `folder`: the name
+// lower-cased with ".sav" appended, named on disk in the system's encoding. Nothing when the
+// name is not a plain file name (a path, a control character, a byte that is no character, a
 // leading dot, empty or longer than 64 characters).
 std::optional<std::filesystem::path> SaveFilePath(const std::filesystem::path& folder,
                                                   const std::string& chosenName);

@@ -1,4 +1,5 @@
 // Message boxes and the open and save dialogs inside the game screen.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -131,13 +132,14 @@ TEST_F(DialogTest, TheSaveDialogRefusesAPathAndStaysInItsFolder) {
     typeName("midway t2");
     ASSERT_TRUE(save.Execute());
     EXPECT_EQ(refusals, 5);
-    EXPECT_EQ(std::filesystem::path(save.fileName), dir / "SAVE" / "midway t2");
+    EXPECT_EQ(save.path, dir / "SAVE" / "midway t2");
+    EXPECT_EQ(save.fileName, "midway t2");
 
     // The proposed name stands when accepted as it is; cancelling chooses nothing.
     save.fileName = "Coral Sea T5";
     backend.Press(KeyEnter);
     ASSERT_TRUE(save.Execute());
-    EXPECT_EQ(std::filesystem::path(save.fileName), dir / "SAVE" / "Coral Sea T5");
+    EXPECT_EQ(save.path, dir / "SAVE" / "Coral Sea T5");
     backend.Press(KeyEscape);
     EXPECT_FALSE(save.Execute());
 }
@@ -155,7 +157,7 @@ TEST_F(DialogTest, AFolderGivenAsAGamePathIsTheFolderOnDisk) {
         backend.Press(KeyEnter);
     });
     ASSERT_TRUE(save.Execute());
-    EXPECT_EQ(std::filesystem::path(save.fileName), dir / "SAVE" / "midway t2");
+    EXPECT_EQ(save.path, dir / "SAVE" / "midway t2");
 }
 
 TEST_F(DialogTest, TheOpenDialogListsTheFolderAndWantsAFileThatExists) {
@@ -179,7 +181,49 @@ TEST_F(DialogTest, TheOpenDialogListsTheFolderAndWantsAFileThatExists) {
         backend.Press(KeyEnter);
     });
     ASSERT_TRUE(open.Execute());
-    EXPECT_EQ(std::filesystem::path(open.fileName), dir / "SAVE" / "Coral Sea T4.sav");
+    EXPECT_EQ(open.path, dir / "SAVE" / "Coral Sea T4.sav");
+    EXPECT_EQ(open.fileName, "Coral Sea T4.sav");
+}
+
+TEST_F(DialogTest, NamesAreTheGamesTextAndFilesAreNamedAsTheSystemNamesThem) {
+    // On disk in UTF-8: a name the game's text can show, and one it can show only in part.
+    std::ofstream(dir / "SAVE" / "caf\xC3\xA9.sav") << "x";
+    std::ofstream(dir / "SAVE" / "\xE6\x97\xA5\xE6\x9C\xAC midway.sav") << "x";
+    Form f;
+    f.Show();
+    OpenDialog open;
+    open.initialDir = dir / "SAVE";
+    struct Case {
+        const char* typed;  // CP1252
+        std::filesystem::path file;
+    } const cases[] = {
+        {"caf\xE9.sav", dir / "SAVE" / "caf\xC3\xA9.sav"},
+        {" midway.sav", dir / "SAVE" / "\xE6\x97\xA5\xE6\x9C\xAC midway.sav"},  // as the list shows it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        backend.Then([&] {
+            auto* list = Find<ListBox>(*App().ActiveForm(), "");
+            ASSERT_NE(list, nullptr);
+            const std::vector<std::string> items = list->Items();
+            EXPECT_NE(std::find(items.begin(), items.end(), c.typed), items.end());
+            backend.Type(c.typed);
+            backend.Press(KeyEnter);
+        });
+        ASSERT_TRUE(open.Execute());
+        EXPECT_EQ(open.path, c.file);
+        EXPECT_EQ(open.fileName, c.typed);
+    }
+    SaveDialog save;
+    save.initialDir = dir / "SAVE";
+    save.fileName = "";
+    backend.Then([&] {
+        backend.Type("Caf\xE9 2");
+        backend.Press(KeyEnter);
+    });
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.path, dir / "SAVE" / "Caf\xC3\xA9 2");
+    EXPECT_EQ(save.fileName, "Caf\xE9 2");
 }
 
 TEST(FileNames, APlainFileNameHasNoFolderPart) {

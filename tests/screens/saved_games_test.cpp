@@ -427,7 +427,10 @@ TEST_F(SavedGameTest, FileNamesAreProposedAndChecked) {
     const fs::path dir = "/saves";
     EXPECT_EQ(SaveFilePath(dir, "My Game.SAV"), dir / "my game.sav.sav");
     EXPECT_EQ(SaveFilePath(dir, "Cm_US_MIDWAY T4"), dir / "cm_us_midway t4.sav");
-    for (const std::string& bad : std::vector<std::string>{"", ".hidden", "a/b", "a\\b", "c:x", "tab\there", std::string(65, 'x')})
+    // Typed names are the game's text; the file is named in UTF-8.
+    EXPECT_EQ(SaveFilePath(dir, "CAF\xC9 \x8C"), dir / "caf\xC3\xA9 \xC5\x93.sav");  // "CAFÉ Œ": "café œ"
+    for (const std::string& bad :
+         std::vector<std::string>{"", ".hidden", "a/b", "a\\b", "c:x", "tab\there", std::string(65, 'x'), "x\x81"})
         EXPECT_EQ(SaveFilePath(dir, bad), std::nullopt) << bad;
 }
 
@@ -627,6 +630,32 @@ TEST_F(SaveDialogTest, SavesInTheSaveFolderAndAFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(ReadFileBytes(file), earlier);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_NE(messages_[0].find("not saved"), std::string::npos);
+}
+
+TEST_F(SaveDialogTest, AGameFolderUnderANonAsciiPathSavesAndLoadsACafe) {
+    // A small game folder of its own under "jörg's Schiffe", as the system names it (UTF-8).
+    const fs::path dir = fs::path(GameDir) / "j\xC3\xB6rg's Schiffe" / "Broadside";
+    fs::create_directories(dir / "BMP");
+    fs::copy(fs::path(BROADSIDE_GAME_DIR) / "BAZE", dir / "BAZE", fs::copy_options::recursive);
+    fs::copy_file(fs::path(BROADSIDE_GAME_DIR) / "BMP" / "MR_TEX.BMP", dir / "BMP" / "MR_TEX.BMP");
+    GameDir = dir.string();
+    SetUpPlayedMission();
+    SaveAs("Caf\xE9");  // typed in the game's text: "Café"
+    ASSERT_TRUE(messages_.empty()) << messages_.front();
+    const fs::path file = dir / "SAVE" / "caf\xC3\xA9.sav";
+    ASSERT_TRUE(fs::exists(file));
+    const std::vector<std::uint8_t> saved = ReadFileBytes(file);
+    EXPECT_EQ(saved, EncodeSavedGame());
+
+    GameType = 1;
+    ClearGameState();
+    backend.Then([this] {
+        backend.Type("caf\xE9.sav");
+        backend.Press(platform::KeyEnter);
+    });
+    ASSERT_TRUE(LoadGame());
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(EncodeSavedGame(), saved);
 }
 
 TEST_F(SaveDialogTest, ALoadWithAircraftStillToPlaceBringsBackTheirPrompt) {
