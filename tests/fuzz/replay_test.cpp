@@ -24,7 +24,7 @@ TEST(SavedGameCases, EveryKeptCaseLoadsOrIsRefusedCleanly) {
 
 TEST(SavedGameCases, TheSeedsAreGamesThatLoad) {
     fuzz::PrepareLoader(BROADSIDE_GAME_DIR);
-    for (const char* seed : {"seed_37.sav", "seed_42.sav", "seed_44.sav"}) {
+    for (const char* seed : {"seed_37.sav", "seed_42.sav", "seed_44.sav", "seed_played.sav", "seed_played_later.sav"}) {
         SCOPED_TRACE(seed);
         const auto bytes = ReadFileBytes(std::string(BROADSIDE_SOURCE_DIR) + "/tests/fuzz/saved_game/" + seed);
         EXPECT_EQ(ApplySavedGame(bytes), std::nullopt);
