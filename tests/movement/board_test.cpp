@@ -18,15 +18,6 @@ protected:
         ObjectTable[Player(3)].X = 0;
         CountSlot(Player(3));
     }
-    // `top` leaves its cell and lands on `under`, as an aircraft comes home to its base.
-    static void Stack(std::uint16_t top, std::uint16_t under) {
-        ObjectRecord& t = Obj(top);
-        LeaveCell(top, t.X, t.Y);
-        t.X = Obj(under).X;
-        t.Y = Obj(under).Y;
-        t.covered = MapObjectLayer[t.X][t.Y];
-        MapObjectLayer[t.X][t.Y] = top;
-    }
     static void Marker(int x, int y, int piece) {
         LastSeenMarkers[0].x = 1;
         LastSeenMarkers[1] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint16_t>(piece)};
@@ -36,9 +27,9 @@ protected:
 TEST_F(BoardTest, AnAircraftOfThePlayersMayLieOnAUnitAndNothingElse) {
     Board();
     Place(Player(4), kFighter, 3, 3);
-    Stack(Player(4), Player(2) + SternOffset);
+    LandOn(Player(4), Player(2) + SternOffset);
     EXPECT_BOARD_OK();
-    Stack(Player(1), Player(4));  // the destroyer on the aircraft
+    LandOn(Player(1), Player(4));  // the destroyer on the aircraft
     EXPECT_NE(CheckBoard().find("lies on object"), std::string::npos) << CheckBoard();
 }
 
@@ -71,7 +62,7 @@ TEST_F(BoardTest, FindsEachKindOfFault) {
         {"alive flag 255 off the map", [] { Obj(Player(3)).alive = 255; }, "alive flag 255"},
         {"a class group no corner piece has", [] { Obj(Computer(1)).classGroup = 255; }, "class group 255"},
         {"an overlay word that is no corner pieces", [] { MapOverlayLayer[9][10] = 12492; }, "not corner-piece codes"},
-        {"a ship lying on another", [] { Stack(Computer(2), Player(1)); }, "lies on object"},
+        {"a ship lying on another", [] { LandOn(Computer(2), Player(1)); }, "lies on object"},
         {"a marker piece no cell holds", [] { Marker(3, 3, 629); }, "marker 1"},
         {"a marker off the map", [] { Marker(31, 3, 50); }, "marker 1"},
     };

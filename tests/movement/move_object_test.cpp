@@ -21,15 +21,6 @@ protected:
         Obj(unit).Y2 = static_cast<std::uint8_t>(y);
         MoveObject(unit);
     }
-    // The aircraft comes home onto the unit's cell, as at the end of a player phase.
-    void LandOn(std::uint16_t plane, std::uint16_t unit) {
-        ObjectRecord& p = Obj(plane);
-        LeaveCell(plane, p.X, p.Y);
-        p.X = Obj(unit).X;
-        p.Y = Obj(unit).Y;
-        p.covered = MapObjectLayer[p.X][p.Y];
-        MapObjectLayer[p.X][p.Y] = plane;
-    }
     // A second unit that keeps the player phase from ending.
     void Another() { Place(Player(9), kDestroyer, 25, 25); }
 };

@@ -27,6 +27,7 @@
 #include "state/record_io.h"
 #include "state/scenario.h"
 #include "tests/state/state_fixture.h"
+#include "tests/support/test_board.h"
 #include "view/air_deployment.h"
 #include "view/play_window.h"
 #include "view/sprite_sheets.h"
@@ -538,16 +539,10 @@ TEST_F(PlayedStates, EachLoadsBackToTheSameBoardAndSavesTheSameBytes) {
              const std::uint16_t plane = Slot(1);
              const std::uint16_t ship = FirstPlayerShip();
              EXPECT_LT(plane, ship);
-             // As the end of the player's phase brings it home.
-             ObjectRecord& p = ObjectTable[plane];
-             const ObjectRecord& s = ObjectTable[ship];
-             p.X3 = s.X;
-             p.Y3 = s.Y;
-             std::uint16_t& cell = MapObjectLayer[s.X][s.Y];
-             p.covered = cell;
-             p.X = s.X;
-             p.Y = s.Y;
-             cell = plane;
+             // The end of the player's phase brings it home.
+             ObjectTable[plane].X3 = ObjectTable[ship].X;
+             ObjectTable[plane].Y3 = ObjectTable[ship].Y;
+             LandOn(plane, ship);
              AirDeployPending = 0;
              return plane;
          }},

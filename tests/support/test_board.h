@@ -85,3 +85,14 @@ inline void CountSlot(std::uint16_t n) {
     std::uint8_t& count = computer ? ComputerSlotCount : PlayerSlotCount;
     if (slot > count) count = static_cast<std::uint8_t>(slot);
 }
+
+// Object n leaves its cell (if it has one) and lands on the cell of `under`, lying on it, as an
+// aircraft comes home to its base at the end of the player's phase.
+inline void LandOn(std::uint16_t n, std::uint16_t under) {
+    ObjectRecord& o = ObjectTable[n];
+    if (o.X != 0) LeaveCell(n, o.X, o.Y);
+    o.X = ObjectTable[under].X;
+    o.Y = ObjectTable[under].Y;
+    o.covered = MapObjectLayer[o.X][o.Y];
+    MapObjectLayer[o.X][o.Y] = n;
+}
