@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/app.h"
@@ -346,6 +348,12 @@ void Form::Hide() {
     Control::SetVisible(false);
     App().FormHidden(this);
     if (OnHide) OnHide(*this);
+    // A hidden window keeps no pixels: it is painted whole when shown again. Its surface, and
+    // whatever its screen freed as it went, go back to the system; the allocator would keep them.
+    surface_.reset();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Form::Close() {

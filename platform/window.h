@@ -229,7 +229,7 @@ public:
     std::function<void(Form&)> OnHide;
     std::function<void(Form&, CloseAction&)> OnClose;
 
-    // The retained surface of the window (its size).
+    // The retained surface of the window (its size), while it is shown; hiding lets it go.
     Bitmap& Surface();
     // Paints the pending areas now; false when there were none, or when a paint of the window
     // is under way (a loop run by one of its paint handlers): those wait for it to end.

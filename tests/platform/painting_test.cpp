@@ -120,7 +120,7 @@ TEST_F(PaintTest, AWindowedControlThatGoesOrMovesLeavesItsParentsPixelsBehind) {
     EXPECT_EQ(HeadlessBackend::Snapshot(f).Pixel(240, 160), colors::kWhite);
 }
 
-TEST_F(PaintTest, PixelsDrawnOutsideAPaintStayAndShowOnTheScreen) {
+TEST_F(PaintTest, PixelsDrawnOutsideAPaintStayAndShowOnTheScreenWhileTheWindowIsShown) {
     Form f;
     f.SetBounds(100, 50, 300, 200);
     f.SetColor(colors::kSilver);
@@ -153,6 +153,16 @@ TEST_F(PaintTest, PixelsDrawnOutsideAPaintStayAndShowOnTheScreen) {
     App().ProcessMessages();
     EXPECT_EQ(HeadlessBackend::Snapshot(f).Pixel(10, 10), colors::kBlue);
     EXPECT_EQ(HeadlessBackend::Snapshot(f).Pixel(20, 20), colors::kRed);
+
+    // A hidden window keeps no pixels: shown again, it is painted whole by its handlers.
+    const Bitmap before = HeadlessBackend::Snapshot(f);
+    f.Hide();
+    f.Show();
+    App().ProcessMessages();
+    shot = HeadlessBackend::Snapshot(f);
+    EXPECT_EQ(shot.Pixel(10, 10), colors::kBlue);
+    EXPECT_EQ(shot.Pixel(20, 20), colors::kSilver);
+    EXPECT_EQ(shot.Pixel(210, 155), before.Pixel(210, 155)) << "the label";
 }
 
 TEST_F(PaintTest, AControlStickingOutPastTheWindowIsClippedToIt) {
