@@ -76,44 +76,10 @@ TEST_F(SelectionTest, ActedUnitsAreSkippedAndVisibleSlotsComeBeforeScrolling) {
     EXPECT_BOARD_OK();
 }
 
-TEST_F(SelectionTest, UnitJustOutsideTheViewScrollsItIntoTheEdge) {
-    struct Case {
-        MapCell unit;
-        int viewX, viewY;
-    } const cases[] = {
-        {{15, 3}, 1, 0},   // right: last column
-        {{17, 3}, 3, 0},   // three columns out
-        {{5, 11}, 0, 0},   // inside: no scroll
-    };
-    for (const Case& c : cases) {
-        FreshBoard();
-        ViewX = 0;
-        ViewY = 0;
-        calls.clear();
-        RecordHooks();
-        Place(Player(1), kDestroyer, c.unit.x, c.unit.y);
-        SelectNextUnit();
-        EXPECT_EQ(MarkedObject, Player(1));
-        EXPECT_EQ(ViewX, c.viewX);
-        EXPECT_EQ(ViewY, c.viewY);
-    }
-    // Scrolling erases the frame, repaints the view, draws the frame at the new origin.
-    FreshBoard();
-    ViewX = 10;
-    ViewY = 10;
-    calls.clear();
-    Place(Player(1), kDestroyer, 9, 26);
-    SelectNextUnit();
-    EXPECT_EQ(ViewX, 8);
-    EXPECT_EQ(ViewY, 12);
-    const std::vector<std::string> expected = {"frame 10,10", "map view", "frame 8,12", "card 60001"};
-    EXPECT_EQ(calls, expected);
-}
-
-TEST_F(SelectionTest, UpToThreeCellsOutsideTheViewOnEverySideScrollsAndFurtherCentres) {
+TEST_F(SelectionTest, UpToThreeCellsOutsideTheViewScrollsItIntoTheEdgeAndFurtherCentresIt) {
     // The view shows columns and rows 11 to 24. A unit up to three cells outside is shown by
-    // scrolling just enough; one four cells out is centred after a pause. Of two units outside,
-    // the nearer margin wins over slot order.
+    // scrolling just enough, in the view's first or last column or row; one four cells out is
+    // centred after a pause. Of two units outside, the nearer margin wins over slot order.
     struct Case {
         const char* what;
         MapCell unit;            // in slot 1
@@ -122,11 +88,14 @@ TEST_F(SelectionTest, UpToThreeCellsOutsideTheViewOnEverySideScrollsAndFurtherCe
         int viewX, viewY;
         bool paused;
     } const cases[] = {
+        {"inside: no scroll", {15, 21}, {}, 1, 10, 10, false},
+        {"right, one out", {25, 13}, {}, 1, 11, 10, false},
+        {"right, three out", {27, 13}, {}, 1, 13, 10, false},
+        {"right, four out", {28, 15}, {}, 1, 16, 8, true},
         {"left, three out", {8, 15}, {}, 1, 7, 10, false},
         {"left, four out", {7, 15}, {}, 1, 0, 8, true},
         {"top, three out", {15, 8}, {}, 1, 10, 7, false},
         {"top, four out", {15, 7}, {}, 1, 8, 0, true},
-        {"right, four out", {28, 15}, {}, 1, 16, 8, true},
         {"bottom, three out", {15, 27}, {}, 1, 10, 13, false},
         {"bottom, four out", {15, 28}, {}, 1, 8, 16, true},
         {"one out at the top beats two out at the left", {9, 15}, {15, 10}, 2, 10, 9, false},
@@ -147,6 +116,17 @@ TEST_F(SelectionTest, UpToThreeCellsOutsideTheViewOnEverySideScrollsAndFurtherCe
         EXPECT_EQ(ViewY, c.viewY);
         EXPECT_EQ(delays, c.paused ? std::vector<int>{150} : std::vector<int>{});
     }
+    // Scrolling erases the frame, repaints the view, draws the frame at the new origin.
+    FreshBoard();
+    ViewX = 10;
+    ViewY = 10;
+    calls.clear();
+    Place(Player(1), kDestroyer, 9, 26);
+    SelectNextUnit();
+    EXPECT_EQ(ViewX, 8);
+    EXPECT_EQ(ViewY, 12);
+    const std::vector<std::string> expected = {"frame 10,10", "map view", "frame 8,12", "card 60001"};
+    EXPECT_EQ(calls, expected);
 }
 
 TEST_F(SelectionTest, FarUnitIsCentredAfterAPause) {
