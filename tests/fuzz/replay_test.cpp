@@ -1,12 +1,15 @@
-// The fuzz target's seeds and the cases it found, replayed through the loader's checks.
+// The fuzz targets' seeds and the cases they found, replayed through their checks.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <string>
 
 #include "state/record_io.h"
+#include "tests/fuzz/reader_checks.h"
 #include "tests/fuzz/saved_game_check.h"
 
 namespace {
@@ -30,6 +33,26 @@ TEST(SavedGameCases, TheSeedsAreGamesThatLoad) {
         EXPECT_EQ(ApplySavedGame(bytes), std::nullopt);
         EXPECT_EQ(EncodeSavedGame(), bytes);
     }
+}
+
+// Every folder here but the saved games' holds the kept cases of one reader's check.
+TEST(ReaderCases, EveryKeptCaseIsTakenOrRefusedCleanly) {
+    fuzz::PrepareReaderChecks(BROADSIDE_GAME_DIR);
+    std::set<std::string> folders;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(BROADSIDE_SOURCE_DIR) + "/tests/fuzz"))
+        if (e.is_directory() && e.path().filename() != "saved_game") folders.insert(e.path().filename().string());
+    for (const fuzz::ReaderCheck& check : fuzz::ReaderChecks()) {
+        SCOPED_TRACE(check.name);
+        ASSERT_EQ(folders.erase(check.name), 1u) << "no folder of kept cases";
+        int cases = 0;
+        for (const auto& e : std::filesystem::directory_iterator(std::string(BROADSIDE_SOURCE_DIR) + "/tests/fuzz/" + check.name)) {
+            SCOPED_TRACE(e.path().filename().string());
+            EXPECT_EQ(check.check(ReadFileBytes(e.path())), "");
+            ++cases;
+        }
+        EXPECT_GE(cases, 1) << "a seed at least";
+    }
+    EXPECT_TRUE(folders.empty()) << "a folder without a check: " << *folders.begin();
 }
 
 }  // namespace
