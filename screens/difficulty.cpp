@@ -64,14 +64,8 @@ void TF130_TEKST::FormShow() {
     levelItems_.clear();
     levelRead_ = files_.Read([&] {
         TextReader reader = TextReader::FromFile(GamePath(LevelPanelFilePath));
-        for (;;) {
-            long long n;
-            try {
-                n = reader.ReadInt();
-            } catch (const TextReadError&) {
-                if (reader.AtEnd()) break;  // the file ends after its last entry
-                throw;
-            }
+        while (reader.SkipBlanks()) {  // the file ends after its last entry
+            const long long n = reader.ReadInt();
             const long long a = reader.ReadInt(), b = reader.ReadInt(), c = reader.ReadInt();
             reader.SkipLine();
             levelItems_.push_back({int(n & 0xFF), int(a & 0xFF), int(b & 0xFF), int(c & 0xFF)});

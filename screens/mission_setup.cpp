@@ -81,11 +81,11 @@ std::uint16_t FindScenarioByCode(std::uint8_t code) {
 }
 
 std::optional<ForceList> ReadForceList(TextReader& reader, long long key) {
-    while (!reader.AtEnd()) {
-        const std::string line = reader.ReadLine();
-        if (TrimBlanks(line).empty()) continue;
-        TextReader first(line);
-        if (first.ReadInt() != key) continue;
+    // Blank lines are passed over; the first integer of every other line may be the key.
+    while (reader.SkipBlanks()) {
+        const long long first = reader.ReadInt();
+        reader.SkipLine();
+        if (first != key) continue;
         ForceList list{};
         reader.ReadInt();  // number 0 is not used
         for (ForceEntry& entry : list) {

@@ -29,12 +29,16 @@ void TextReader::ConsumeLineEnd() {
     }
 }
 
-long long TextReader::ReadInt() {
+bool TextReader::SkipBlanks() {
     while (!AtEnd() && static_cast<unsigned char>(text_[pos_]) <= ' ') {
         if (IsLineEnd(text_[pos_])) ConsumeLineEnd();
         else ++pos_;
     }
-    if (AtEnd()) throw ErrorHere("integer expected, end of file");
+    return !AtEnd();
+}
+
+long long TextReader::ReadInt() {
+    if (!SkipBlanks()) throw ErrorHere("integer expected, end of file");
     const std::size_t start = pos_;
     bool negative = false;
     if (text_[pos_] == '+' || text_[pos_] == '-') negative = text_[pos_++] == '-';

@@ -29,6 +29,8 @@ public:
     // end at a blank, a line end or the end of the text. Throws TextReadError otherwise and
     // at the end of the text.
     long long ReadInt();
+    // Moves past blanks and line ends; false when the text ends there.
+    bool SkipBlanks();
     // The next n characters of the current line, or what is left of it; never crosses the
     // line end.
     std::string ReadField(std::size_t n);

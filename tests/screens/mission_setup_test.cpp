@@ -68,8 +68,16 @@ TEST(ForceListTest, OnlyTheFirstIntegerOfALineIsAKey) {
     EXPECT_EQ((*list)[0], (ForceEntry{4, 1, 1, 1}));
     TextReader none("3 1 2\n4 5 6\n");
     EXPECT_FALSE(ReadForceList(none, 7));
-    TextReader faulty("3 1 2\nseven\n");
-    EXPECT_THROW(ReadForceList(faulty, 7), TextReadError);
+    // A key that is not a number is the reader's error, naming the file and its line.
+    TextReader faulty("3 1 2\n\n  seven\n", "BAZE/TAKT.TXT");
+    try {
+        ReadForceList(faulty, 7);
+        ADD_FAILURE() << "read";
+    } catch (const TextReadError& e) {
+        EXPECT_EQ(std::string(e.what()), "line 3: integer expected: BAZE/TAKT.TXT");
+    }
+    TextReader blankEnd("3 1 2\n  \n\n");
+    EXPECT_FALSE(ReadForceList(blankEnd, 7));
 }
 
 // A scenario on a 40 by 40 map: a strait between two shores, a port of each side, two sea
