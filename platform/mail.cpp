@@ -29,6 +29,6 @@ std::vector<std::string> MailCommand(const MailMessage& m) {
     return argv;
 }
 
-bool SendMail(const MailMessage& message) { return GetLauncher().Start(MailCommand(message)); }
+void SendMail(const MailMessage& message, HandOffFailed failed) { HandOver(MailCommand(message), std::move(failed)); }
 
 }  // namespace platform

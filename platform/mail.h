@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/shell.h"
+
 namespace platform {
 
 struct MailMessage {
@@ -15,7 +17,8 @@ struct MailMessage {
 
 // The argument vector that hands the message over.
 std::vector<std::string> MailCommand(const MailMessage& message);
-// Starts the mail program with the message; false when it could not be started.
-bool SendMail(const MailMessage& message);
+// Hands the message to the mail program; `failed` is told at once when it cannot be started,
+// or later when it ends badly (it found no mail program to show the message in).
+void SendMail(const MailMessage& message, HandOffFailed failed);
 
 }  // namespace platform

@@ -6,9 +6,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
+#include "platform/app.h"
 #include "platform/file_paths.h"
 
 extern char** environ;
@@ -19,7 +23,8 @@ namespace {
 
 class SystemLauncher : public Launcher {
 public:
-    bool Start(const std::vector<std::string>& argv) override {
+    using Launcher::Start;
+    bool Start(const std::vector<std::string>& argv, EndedBadly failed) override {
         ReapLeftovers();
         if (argv.empty()) return false;
         std::vector<char*> args;
@@ -28,6 +33,11 @@ public:
         pid_t pid;
         if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
         ++running_;
+        if (failed) {
+            std::lock_guard lock(mutex_);
+            watched_.emplace(pid, std::move(failed));
+            WatchTimer().SetEnabled(true);
+        }
         // A thread of its own waits for the program's end, so that it never lingers as a
         // zombie and the game never waits for it.
         try {
@@ -46,30 +56,59 @@ public:
 
 private:
     void Collect(pid_t pid) {
-        int status;
+        int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
-        Ended();
+        Ended(pid, status);
     }
-    void Ended() {
+    // Runs on the collecting thread: a watched program that ended badly is told from the loop.
+    void Ended(pid_t pid, int status) {
+        {
+            std::lock_guard lock(mutex_);
+            if (const auto it = watched_.find(pid); it != watched_.end()) {
+                const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                if (code != 0) endedBadly_.emplace_back(std::move(it->second), code);
+                watched_.erase(it);
+            }
+        }
         if (--running_ == 0) running_.notify_all();
     }
     // The children no thread could be made for: those that have ended.
     void ReapLeftovers() {
         for (std::size_t i = 0; i < leftovers_.size();) {
-            int status;
+            int status = 0;
             const pid_t r = waitpid(leftovers_[i], &status, WNOHANG);
             if (r == leftovers_[i] || (r < 0 && errno == ECHILD)) {
+                Ended(leftovers_[i], status);
                 leftovers_.erase(leftovers_.begin() + std::ptrdiff_t(i));
-                Ended();
             } else {
                 ++i;
             }
         }
     }
+    // Looks, from the game's loop, for watched programs that ended badly, while any is watched.
+    Timer& WatchTimer() {
+        if (!watch_) {
+            watch_ = std::make_unique<Timer>(100, false);
+            watch_->OnTimer = [this](Timer& self) {
+                std::vector<std::pair<EndedBadly, int>> ended;
+                {
+                    std::lock_guard lock(mutex_);
+                    ended.swap(endedBadly_);
+                    if (watched_.empty()) self.SetEnabled(false);
+                }
+                for (auto& [told, status] : ended) told(status);
+            };
+        }
+        return *watch_;
+    }
 
     std::atomic<int> running_{0};
     std::vector<pid_t> leftovers_;
+    std::mutex mutex_;  // the two below, shared with the collecting threads
+    std::map<pid_t, EndedBadly> watched_;
+    std::vector<std::pair<EndedBadly, int>> endedBadly_;
+    std::unique_ptr<Timer> watch_;
 };
 
 // Never destroyed: a waiting thread may still touch it while the program ends.
@@ -88,9 +127,16 @@ void WaitForStartedPrograms() { System().WaitForAll(); }
 
 void SetLauncher(Launcher* launcher) { g_launcher = launcher; }
 
-void OpenDocument(const std::filesystem::path& path) {
-    std::filesystem::path p = ResolvePath(path.string());
-    (void)GetLauncher().Start({"xdg-open", p.string()});
+void HandOver(const std::vector<std::string>& argv, HandOffFailed failed) {
+    if (!failed) {
+        GetLauncher().Start(argv);
+        return;
+    }
+    if (!GetLauncher().Start(argv, [failed](int status) { failed({true, status}); })) failed({false, 0});
+}
+
+void OpenDocument(const std::filesystem::path& path, HandOffFailed failed) {
+    HandOver({"xdg-open", ResolvePath(path.string()).string()}, std::move(failed));
 }
 
 }  // namespace platform

@@ -6,9 +6,9 @@
 #include "forms/headquarters_layout.h"
 #include "platform/app.h"
 #include "platform/dialogs.h"
-#include "platform/shell.h"
 #include "screens/forces_overview.h"
 #include "screens/introduction.h"
+#include "screens/main_menu.h"
 #include "screens/purchase_screen.h"
 #include "screens/screen_drawing.h"
 #include "screens/tutorial.h"
@@ -171,7 +171,7 @@ void TF95_HQ::sbtTUTORClick() { ShowTutorial(); }
 
 void TF95_HQ::btHELPClick() {
     hooks::PlayEffect(253);
-    platform::OpenDocument(GamePath("\\help\\help.htm"));
+    OpenHelpPage();
 }
 
 void TF95_HQ::btENDClick() {

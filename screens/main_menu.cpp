@@ -2,6 +2,7 @@
 
 #include "engine/opponent/groups.h"
 #include "platform/app.h"
+#include "platform/file_paths.h"
 #include "platform/shell.h"
 #include "screens/difficulty.h"
 #include "screens/hall_of_fame.h"
@@ -98,7 +99,23 @@ void TF2_MENI::sbtTUTORClick() { ShowTutorial(); }
 
 void TF2_MENI::SBtHELPClick() {
     hooks::PlayEffect(253);
-    platform::OpenDocument(GamePath("help\\help.htm"));
+    OpenHelpPage();
+}
+
+void OpenHelpPage() {
+    const std::filesystem::path page = platform::ResolvePath(GamePath("help\\help.htm").string());
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(page, ec)) {
+        hooks::ShowMessage("The help page " + page.string() + " is missing from the game folder.");
+        return;
+    }
+    platform::OpenDocument(page, [page](const platform::HandOff& h) {
+        hooks::ShowMessage(
+            "The help page " + page.string() + " could not be opened: " +
+            (h.started ? "no program for web pages was found (xdg-open ended with status " +
+                             std::to_string(h.status) + "). Install a web browser, for example firefox-esr."
+                       : std::string("xdg-open is missing. Install the package xdg-utils and a web browser.")));
+    });
 }
 
 void TF2_MENI::sbSKORClick() {

@@ -31,6 +31,11 @@ private:
 
 TF2_MENI& F2_MENI();
 
+// HELP, of the menu and the headquarters: the help page help/help.htm below GameDir, opened by
+// the desktop's program for web pages. A missing page, or a hand-off that finds no program, is
+// told with the file and what to install.
+void OpenHelpPage();
+
 // EXIT GAME: closes the play window and the menu (which puts the display mode back when the
 // start-up changed it) and ends the message loop.
 void ExitGame();

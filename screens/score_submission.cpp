@@ -51,8 +51,15 @@ platform::MailMessage TFSUBMIT::ComposeScoreMail() {
 }
 
 void TFSUBMIT::btSENDClick() {
-    if (!platform::SendMail(ComposeScoreMail()))
-        platform::MessageBox(MailErrorText, "Error", platform::MessageButtons::Ok, platform::MessageIcon::Error);
+    platform::SendMail(ComposeScoreMail(), [](const platform::HandOff& h) {
+        const std::string why =
+            h.started ? "no mail program took the message (xdg-email ended with status " + std::to_string(h.status) +
+                            "). Install a mail program, for example thunderbird, and make it the desktop's program "
+                            "for e-mail."
+                      : std::string("xdg-email is missing. Install the package xdg-utils and a mail program.");
+        platform::MessageBox(std::string(MailErrorText) + ": " + why, "Error", platform::MessageButtons::Ok,
+                             platform::MessageIcon::Error);
+    });
 }
 
 void TFSUBMIT::btCANCELClick() { ClearSubmitForm(); }

@@ -31,11 +31,19 @@ TEST_F(ServicesTest, SoundsAreRecordedInOrderEvenWhenTheFileIsMissing) {
     EXPECT_EQ(backend.StopCount(), 1);
 }
 
-TEST_F(ServicesTest, TheHelpPageOpensWithXdgOpenAsOneArgument) {
-    OpenDocument("/games/my game; rm -rf ~/help/help.htm");
+TEST_F(ServicesTest, TheHelpPageOpensWithXdgOpenAsOneArgumentAndAFailedHandOffIsTold) {
+    std::vector<std::pair<bool, int>> failures;
+    const HandOffFailed told = [&](const HandOff& h) { failures.emplace_back(h.started, h.status); };
+    OpenDocument("/games/my game; rm -rf ~/help/help.htm", told);
     ASSERT_EQ(launcher.calls.size(), 1u);
     EXPECT_EQ(launcher.calls[0],
               (std::vector<std::string>{"xdg-open", "/games/my game; rm -rf ~/help/help.htm"}));
+    EXPECT_TRUE(failures.empty());
+    launcher.End(0, 3);  // xdg-open found no program for the page
+    EXPECT_EQ(failures, (std::vector<std::pair<bool, int>>{{true, 3}}));
+    launcher.SetResult(false);  // no xdg-open at all
+    OpenDocument("/games/help.htm", told);
+    EXPECT_EQ(failures.back(), (std::pair<bool, int>{false, 0}));
 }
 
 TEST_F(ServicesTest, MailGoesToXdgEmailWithSubjectBodyAttachmentsAndTheSetRecipient) {
@@ -44,15 +52,18 @@ TEST_F(ServicesTest, MailGoesToXdgEmailWithSubjectBodyAttachmentsAndTheSetRecipi
     m.subject = "TV:LX Score Submission";
     m.body = "NICK NAME:Ren\xE9 EMAIL: Score included:DEATH-M  c1: c2: c3:";
     m.attachments = {"/g/BAZE/SK1.OBJ", "/g/BAZE/SK2.OBJ", "/g/BAZE/SK3.OBJ"};
-    EXPECT_TRUE(SendMail(m));
+    int failures = 0;
+    SendMail(m, [&](const HandOff&) { ++failures; });
     ASSERT_EQ(launcher.calls.size(), 1u);
     EXPECT_EQ(launcher.calls[0],
               (std::vector<std::string>{"xdg-email", "--utf8", "--subject", "TV:LX Score Submission", "--body",
                                         "NICK NAME:Ren\xC3\xA9 EMAIL: Score included:DEATH-M  c1: c2: c3:",
                                         "--attach", "/g/BAZE/SK1.OBJ", "--attach", "/g/BAZE/SK2.OBJ", "--attach",
                                         "/g/BAZE/SK3.OBJ", "--to", GetSettings().scoreMailRecipient}));
+    EXPECT_EQ(failures, 0);
     launcher.SetResult(false);
-    EXPECT_FALSE(SendMail(m));
+    SendMail(m, [&](const HandOff&) { ++failures; });
+    EXPECT_EQ(failures, 1);
 }
 
 TEST_F(ServicesTest, MailAttachmentsWrittenAsGamePathsNameTheFilesOnDisk) {
@@ -84,6 +95,20 @@ TEST(SystemLauncher, CollectsEveryProgramItStartedOnceItEnds) {
     errno = 0;
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(ServicesTest, TheSystemLauncherTellsAProgramThatEndedBadlyFromTheLoop) {
+    SetLauncher(nullptr);
+    std::vector<int> ended;
+    ASSERT_TRUE(GetLauncher().Start({"sh", "-c", "exit 3"}, [&](int status) { ended.push_back(status); }));
+    ASSERT_TRUE(GetLauncher().Start({"true"}, [&](int status) { ended.push_back(status); }));
+    WaitForStartedPrograms();
+    EXPECT_TRUE(ended.empty()) << "told from the loop, not from the collecting thread";
+    for (int i = 0; i < 3; ++i) {
+        clock.Advance(100);
+        App().ProcessMessages();
+    }
+    EXPECT_EQ(ended, std::vector<int>{3}) << "a program that ended well is not told";
 }
 
 TEST(DisplayMode, TheScreenIs800By600UnlessATestFakesAnother) {

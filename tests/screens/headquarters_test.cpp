@@ -246,4 +246,25 @@ TEST_F(HeadquartersTest, LeavingTheGameAsksFirstAndClosesTheMenu) {
     EXPECT_TRUE(App().Terminated());
 }
 
+TEST_F(HeadquartersTest, AHelpPageThatCannotBeOpenedIsToldWithWhatToInstall) {
+    const std::string page = (Dir() / "help" / "help.htm").string();
+    launcher.SetResult(false);  // no xdg-open
+    hq.btHELP.Click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(page), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("xdg-utils"), std::string::npos) << boxes[0];
+    launcher.SetResult(true);
+    hq.btHELP.Click();
+    EXPECT_EQ(boxes.size(), 1u) << "handed over: nothing to tell yet";
+    launcher.End(1, 3);  // xdg-open found no program for web pages
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[1].find("web browser"), std::string::npos) << boxes[1];
+    std::filesystem::rename(page, page + ".gone");
+    hq.btHELP.Click();
+    std::filesystem::rename(page + ".gone", page);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_NE(boxes[2].find(page + " is missing"), std::string::npos) << boxes[2];
+    EXPECT_EQ(launcher.calls.size(), 2u) << "a missing page is not handed over";
+}
+
 }  // namespace

@@ -89,22 +89,44 @@ TEST_F(ScoreSubmissionTest, ClearEmptiesTheFieldsAndChecksTheBoxes) {
     EXPECT_TRUE(launcher.calls.empty());
 }
 
-TEST_F(ScoreSubmissionTest, AHandOffThatFailsSaysSoAndTheFormStaysOpen) {
-    launcher.SetResult(false);
-    std::string caption, text;
-    Submit([&] {
+TEST_F(ScoreSubmissionTest, AHandOffThatFailsSaysSoWithWhatToInstallAndTheFormStaysOpen) {
+    launcher.SetResult(false);  // no xdg-email
+    std::vector<std::string> captions, texts;
+    auto box = [&] {
+        Form* shown = App().ActiveForm();
+        captions.push_back(shown->Caption());
+        std::string text;
+        for (Control* c : shown->Children())
+            if (auto* l = dynamic_cast<Label*>(c)) text += l->Caption() + " ";
+        texts.push_back(text);
+        backend.Press(KeyEnter);
+    };
+    backend.Then([&] {
         backend.Click(form.btSEND);
         backend.Then([&] {
-            Form* box = App().ActiveForm();
-            caption = box->Caption();
-            text = Find<Label>(*box, MailErrorText) ? MailErrorText : "";
-            backend.Press(KeyEnter);
+            box();
+            launcher.SetResult(true);
+            backend.Click(form.btSEND);
+            // The mail program started, then ended finding no program for e-mail.
+            backend.Then([&] {
+                backend.Then(box);  // the box opens inside the next line
+                launcher.End(1, 3);
+                backend.Then([&] {
+                    activeBeforeBack = form.Active();
+                    backend.Click(form.btBACK);
+                });
+            });
         });
     });
+    hooks::ShowScoreSubmission();
+    EXPECT_TRUE(backend.ScriptDone());
     EXPECT_TRUE(activeBeforeBack);
-    EXPECT_EQ(caption, "Error");
-    EXPECT_EQ(text, MailErrorText);
-    EXPECT_EQ(launcher.calls.size(), 1u);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Error", "Error"}));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].rfind(MailErrorText, 0), 0u) << texts[0];
+    EXPECT_NE(texts[0].find("xdg-utils"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("mail program"), std::string::npos) << texts[1];
+    EXPECT_EQ(launcher.calls.size(), 2u);
 }
 
 }  // namespace

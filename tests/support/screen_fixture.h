@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ protected:
         for (const char* nation : {"USA", "SCHAR", "ENG", "JAPAN"})
             platform::SaveJpeg(platform::Bitmap(796, 596, kPictureColour),
                                meni / (std::string("GOTOV") + nation + ".JPG"));
+        std::filesystem::create_directories(Dir() / "help");
+        std::ofstream(Dir() / "help" / "help.htm") << "<html></html>";
         GameDir = Dir().string();
         LoadGameBitmaps();
     }
