@@ -80,6 +80,9 @@ void TogglePortOwner(int p) {
     if (IsObjectValue(top)) hooks::DrawObject(top);
     else hooks::DrawCell(v, port.x, port.y);
     hooks::CopyCellToView(port.x, port.y);
+    // The mini-map shows the new owner at once (under a unit the player sees, that unit).
+    const bool stands = IsObjectValue(top);
+    hooks::DrawMiniMapStep(port.x, port.y, stands ? port.x : 0, stands ? port.y : 0);
     hooks::ShowMessageWindow();
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/app.h"
 #include "platform/widgets.h"
+#include "engine/opponent/ports.h"
+#include "tests/support/test_board.h"
 #include "tests/view/view_fixture.h"
 
 namespace {
@@ -164,6 +166,40 @@ TEST_F(MiniMapTest, PortsAndTheirMarks) {
     EXPECT_EQ(Outline(20, 20), kSilver);
     EXPECT_EQ(Fill(11, 10), kBlue);
     EXPECT_EQ(Outline(11, 11), kBlue);
+}
+
+TEST_F(MiniMapTest, APortTakenShowsItsNewOwnerAtOnce) {
+    Hooks().drawMiniMapStep = DrawMiniMapStep;
+    // Small cells, where the port's own square carries its owner; and cells of 4.
+    for (const int side : {96, 30}) {
+        SCOPED_TRACE(side);
+        ClearGameState();
+        PlayerNation = 1;
+        ComputerNation = 4;
+        Layout(side, side);
+        const int ours = Port(10, 10, 1, 1), theirs = Port(20, 20, 2, 2);
+        DrawMiniMap();
+        ASSERT_EQ(Fill(10, 10), kNavy);
+        // An enemy ship the player does not see stops on the player's port and takes it.
+        const std::uint16_t raider = 60201;
+        Place(raider, 43, 10, 10, 0, MapObjectLayer[10][10], 0);
+        ObjectTable[raider].alive = 1;
+        ASSERT_TRUE(CapturePortAt(raider, 1));
+        EXPECT_EQ(PortList[ours].owner, 2);
+        EXPECT_EQ(Fill(10, 10), kRed) << "its mark turns to the computer's at once";
+        // The player's ship takes the computer's port: the ship stands on its mark.
+        const std::uint16_t ship = 60001;
+        Place(ship, 43, 20, 20, 0, MapObjectLayer[20][20]);
+        ObjectTable[ship].alive = 1;
+        ASSERT_TRUE(CapturePortAt(ship, 2));
+        EXPECT_EQ(PortList[theirs].owner, 1);
+        EXPECT_EQ(Fill(20, 20), kNavy);
+        // When the ship moves on, the port is the player's.
+        MapObjectLayer[20][20] = ObjectTable[ship].covered;
+        DrawMiniMapStep(20, 20, 0, 0);
+        EXPECT_EQ(Fill(20, 20), kNavy);
+        if (side == 30) EXPECT_EQ(Outline(20, 20), kSilver);
+    }
 }
 
 TEST_F(MiniMapTest, PortsAtTheEdgesReadNothingOutsideTheLayers) {
