@@ -335,14 +335,11 @@ Layer Portrait(int level) {
 
 // ---- Card backs ----
 
+// The card box's plain paper, under the own unit's card and the group list alike: the card
+// draws its own frames, and the list's rows run where the card's would be.
 Layer OwnCardBack() {
   Layer l = Paper(205, 285, CardPaper(), 3);
-  Colour ink = Scale(CardPaper(), 0.7);
   Stroke(l, Rect(0.5, 0.5, 204.5, 284.5), 1, Scale(CardPaper(), 0.5), true);
-  Fill(l, Rect(1, 31, 204, 32), ink, 0.6);
-  Stroke(l, Rect(2.5, 33.5, 143.5, 67.5), 1, ink, true);
-  Stroke(l, Rect(147.5, 33.5, 200.5, 67.5), 1, ink, true);
-  Fill(l, Rect(1, 130, 204, 131), ink, 0.6);
   return l;
 }
 

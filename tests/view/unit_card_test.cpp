@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "platform/image_files.h"
+
 #include "state/range_masks.h"
 #include "tests/view/play_window_fixture.h"
 
@@ -107,6 +112,39 @@ TEST_F(UnitCardTest, AGroupListShowsAtMostTenMembers) {
     EXPECT_EQ(Card(140, 6 + 25 * 9 - 15 + 20), icon);
     EXPECT_EQ(Card(140, 6 + 25 * 10 - 15 + 20), kOwnBack);
     EXPECT_EQ(Card(2, 6 + 25 * 9 + 16), kRed);
+}
+
+TEST_F(UnitCardTest, AGroupListStandsOnThePlainPictureOfTheCardBox) {
+    // The game folder's picture: a group list draws it whole before its rows.
+    Form1().OwnCardBack = platform::LoadPicture(std::string(BROADSIDE_GAME_DIR) + "/BMP/MENI/maska.BMP");
+    const platform::Bitmap& back = Form1().OwnCardBack;
+    GroupList[1] = Unit(1, 40, 3, 3);
+    GroupList[0] = 1;
+    DrawGroupList();
+    const platform::Bitmap shot = Window();
+    auto at = [&](int x, int y) { return shot.Pixel(590 + x, 200 + y); };
+    // Below the one row (y 36 on) and above the side panel the box is the picture as it is...
+    const int kTop = 36, kBottom = Form1().Panel1.Top() - 200;
+    for (int y = kTop; y < kBottom; y += 7)
+        for (int x = 2; x < 203; x += 5) ASSERT_EQ(at(x, y), back.Pixel(x, y)) << x << ", " << y;
+    // ... and no rule or frame of a unit card crosses it: every line and column of it is as light
+    // as the ones beside it.
+    auto light = [&](int x0, int y0, int dx, int dy, int n) {
+        int sum = 0;
+        for (int i = 0; i < n; ++i) {
+            const platform::Color c = at(x0 + dx * i, y0 + dy * i);
+            sum += static_cast<int>((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF));
+        }
+        return sum / n;
+    };
+    for (int y = kTop + 2; y < kBottom - 2; ++y)
+        EXPECT_LT(std::abs(light(3, y, 1, 0, 199) - (light(3, y - 2, 1, 0, 199) + light(3, y + 2, 1, 0, 199)) / 2), 12)
+            << "a line across the list at y " << y;
+    for (int x = 5; x < 200; ++x)
+        EXPECT_LT(std::abs(light(x, kTop, 0, 1, kBottom - kTop) -
+                           (light(x - 2, kTop, 0, 1, kBottom - kTop) + light(x + 2, kTop, 0, 1, kBottom - kTop)) / 2),
+                  12)
+            << "a line down the list at x " << x;
 }
 
 TEST_F(UnitCardTest, TheStripCountsLivingUnitsAndThoseThatActed) {
