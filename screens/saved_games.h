@@ -47,9 +47,10 @@ void WriteSavedGame(const std::filesystem::path& path);
 // thrown, so the caller's GameTime goes back up after it in every case.
 void SaveGame();
 
-// Checks a saved game and, only when all of it is sound (the scenario and the map load too),
-// makes it the running state and raises MissionSerial. On refusal the state is exactly as
-// before and the reason is returned.
+// Checks a saved game and, only when all of it is sound (the scenario and the map load, and
+// the board it builds passes the board check), makes it the running state and raises
+// MissionSerial. The game is built from empty tables, with the running one kept aside: on
+// refusal the state is exactly as before and the reason is returned.
 std::optional<std::string> ApplySavedGame(std::span<const std::uint8_t> bytes);
 
 // Reads a saved-game file and applies it; false (after a message box with the reason) when the
