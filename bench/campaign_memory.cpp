@@ -58,13 +58,7 @@ struct Settings {
 std::vector<Memory> PlayCampaign(benchmark::State& state, const Settings& settings, int& missions, bool& ended) {
     const fs::path dir = fs::temp_directory_path() / ("broadside_bench_campaign_" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path real = BROADSIDE_GAME_DIR;
-    for (const fs::directory_entry& e : fs::directory_iterator(real)) {
-        const std::string name = e.path().filename().string();
-        if (name != "BAZE" && name != "SAVE") fs::create_directory_symlink(e.path(), dir / name);
-    }
-    LinkBazeWithOwnScoreTables(real, dir);
+    LinkGameFolderWithOwnScoreTables(BROADSIDE_GAME_DIR, dir);
     const fs::path before = fs::current_path();
     fs::current_path(dir);
 

@@ -38,13 +38,7 @@ protected:
         std::replace(test.begin(), test.end(), '/', '_');  // a parameter's index
         dir_ = fs::temp_directory_path() / ("broadside_campaign_" + std::to_string(::getpid()) + "_" + test);
         fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        const fs::path real = BROADSIDE_GAME_DIR;
-        for (const fs::directory_entry& e : fs::directory_iterator(real)) {
-            const std::string name = e.path().filename().string();
-            if (name != "BAZE" && name != "SAVE") fs::create_directory_symlink(e.path(), dir_ / name);
-        }
-        LinkBazeWithOwnScoreTables(real, dir_);
+        LinkGameFolderWithOwnScoreTables(BROADSIDE_GAME_DIR, dir_);
         before_ = fs::current_path();
         fs::current_path(dir_);
         platform::App().Reset();
