@@ -149,9 +149,17 @@ void PlaceFixedUnits() {
         if (object == 0) continue;
         int sx = 0, sy = 0;
         SternCell(facing, x, y, sx, sy);
-        if (!OnMap(x, y) || (IsTwoCellType(p.type) && !OnMap(sx, sy))) {
+        const bool twoCells = IsTwoCellType(p.type);
+        if (!OnMap(x, y) || (twoCells && !OnMap(sx, sy))) {
             Note("fixed placement of " + Unit(object) + " at " + std::to_string(x) + "," +
                  std::to_string(y) + " lies off the map; skipped");
+            continue;
+        }
+        // The one step aside may land on a unit too, and a stern's cell is not looked at before:
+        // the unit then stays where it stands rather than lie on another.
+        if (Occupied(x, y) || (twoCells && Occupied(sx, sy))) {
+            Note("fixed placement of " + Unit(object) + " at " + std::to_string(x) + "," +
+                 std::to_string(y) + " is taken by another unit; skipped");
             continue;
         }
         taken.push_back(object);

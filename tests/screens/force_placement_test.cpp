@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/movement/board_check.h"
 #include "engine/opponent/groups.h"
 #include "state/random.h"
 #include "tests/screens/setup_fixture.h"
@@ -34,6 +35,26 @@ TEST_F(PlacementTest, FixedUnitsTakeDistinctUnitsAndStepAsideFromOccupiedCells) 
     EXPECT_EQ(ObjectTable[60103].X, 20);
     EXPECT_EQ(ObjectTable[60103].Y, 19);  // facing south: the stern is north of the bow
     EXPECT_EQ(MapObjectLayer[25][25], 0);
+    EXPECT_TRUE(CheckEveryUnitStandsLegally().empty());
+}
+
+// A placement whose cell, one column right of a taken one, or whose stern's cell holds a unit
+// too is skipped: the unit stays where it stood, and no unit is put on another.
+TEST_F(PlacementTest, AFixedUnitIsNeverPutOnAnother) {
+    Player({43, 43, 43, 63, 63});
+    const int oldX = P(3).X, oldY = P(3).Y;
+    MissionRecord.placements[0] = {43, 10, 10};
+    MissionRecord.placements[1] = {43, 11, 10};
+    MissionRecord.placements[2] = {43, 10, 10};  // (10, 10) and (11, 10) are taken
+    MissionRecord.placements[3] = {63, 15, 10};
+    MissionRecord.placements[4] = {63, 14, 10};  // its stern would stand on the first battleship
+    MissionRecord.placementFacing = 4;           // west: the stern east of the bow
+    PlaceFixedUnits();
+    EXPECT_EQ(P(3).X, oldX);
+    EXPECT_EQ(P(3).Y, oldY);
+    EXPECT_EQ(P(4).X, 15);
+    EXPECT_NE(P(5).X, 14);
+    EXPECT_EQ(CheckBoard(), "");
     EXPECT_TRUE(CheckEveryUnitStandsLegally().empty());
 }
 
