@@ -43,6 +43,7 @@ namespace fs = std::filesystem;
 struct Folders {
     fs::path real, own;
     platform::ScriptedClock* clock = nullptr;
+    std::set<std::string> written;  // the files of our own, relative
 };
 Folders& TheFolders() {
     static Folders f;
@@ -76,6 +77,17 @@ void WriteGameFile(const std::string& relative, std::span<const std::uint8_t> by
     }
     std::ofstream(own, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    TheFolders().written.insert(relative);
+}
+
+// The files of our own linked to the real ones again: what a check wrote is not read by the next.
+void RestoreGameFiles() {
+    Folders& f = TheFolders();
+    for (const std::string& relative : f.written) {
+        fs::remove(f.own / relative);
+        if (fs::exists(f.real / relative)) fs::create_symlink(f.real / relative, f.own / relative);
+    }
+    f.written.clear();
 }
 
 std::vector<std::string>& Messages() {
@@ -84,7 +96,7 @@ std::vector<std::string>& Messages() {
 }
 
 // A new game on our folder, its message boxes collected.
-void Begin() {
+void NewGame() {
     platform::App().Reset();
     ResetHooks();
     Hooks().showMessage = [](std::string_view text) { Messages().emplace_back(text); };
@@ -94,6 +106,12 @@ void Begin() {
     ClearGameState();
     ClearCampaignState();
     GFINALE = 1;
+}
+
+// A new game on the real files.
+void Begin() {
+    RestoreGameFiles();
+    NewGame();
 }
 
 // Every message shown names a file: `file`, or another of the game folder by its path (the
@@ -179,8 +197,8 @@ std::string CheckScenarioFile(std::span<const std::uint8_t> input) {
         }
     }
     if (firstMission == 0) return {};
-    Begin();
-    return SetUpAndPlay(firstMission, 1, "SCENARIO");
+    NewGame();
+    return SetUpAndPlay(firstMission, 1, "scenario");
 }
 
 std::string CheckUnitNames(std::span<const std::uint8_t> input) {
