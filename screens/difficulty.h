@@ -9,7 +9,7 @@
 
 #include "forms/difficulty_layout.h"
 #include "platform/image_list.h"
-#include "screens/screen_files.h"
+#include "view/screen_files.h"
 
 constexpr const char* LevelPanelFilePath = "BAZE/LEVEL.TXT";
 

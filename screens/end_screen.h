@@ -8,7 +8,7 @@
 #include "platform/app.h"
 #include "platform/image_list.h"
 #include "platform/window.h"
-#include "screens/screen_files.h"
+#include "view/screen_files.h"
 
 // 1 while the screen shows its result; 0 from the entry of a name until the next activation.
 inline std::uint8_t ShowResult = 1;

@@ -6,8 +6,8 @@
 
 #include "forms/layout.h"
 #include "platform/widgets.h"
-#include "screens/screen_files.h"
 #include "state/checked_array.h"
+#include "view/screen_files.h"
 
 // 1 order of battle, 2 losses.
 inline std::uint8_t ForceViewMode = 1;

@@ -7,7 +7,7 @@
 #include "platform/image_list.h"
 #include "platform/window.h"
 #include "screens/score_tables.h"
-#include "screens/screen_files.h"
+#include "view/screen_files.h"
 
 class TF88_SKOR : public platform::Form {
 public:

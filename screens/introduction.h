@@ -9,7 +9,7 @@
 
 #include "forms/introduction_layout.h"
 #include "platform/image_list.h"
-#include "screens/screen_files.h"
+#include "view/screen_files.h"
 
 // 1 while the quick-help panel is to be shown; " close help " clears it for the run.
 inline std::uint8_t QuickHelpOn = 0;

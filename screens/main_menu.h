@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "forms/menu_layout.h"
-#include "screens/screen_files.h"
+#include "view/screen_files.h"
 
 class TF2_MENI : public TF2_MENILayout {
 public:

@@ -9,7 +9,7 @@
 #include "forms/layout.h"
 #include "platform/bitmap.h"
 #include "platform/widgets.h"
-#include "screens/screen_files.h"
+#include "view/screen_files.h"
 
 class TF70_PORUKA : public platform::Form {
 public:

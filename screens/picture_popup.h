@@ -5,7 +5,7 @@
 #include <string>
 
 #include "forms/picture_popup_layout.h"
-#include "screens/screen_files.h"
+#include "view/screen_files.h"
 
 class TF_JPG : public TF_JPGLayout {
 public:

@@ -9,7 +9,7 @@
 #include "platform/bitmap.h"
 #include "platform/draw_grid.h"
 #include "platform/widgets.h"
-#include "screens/screen_files.h"
+#include "view/screen_files.h"
 
 class TF6_KUPI : public platform::Form {
 public:

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "forms/scenario_choice_layout.h"
-#include "screens/screen_files.h"
 #include "state/checked_array.h"
 #include "state/short_string.h"
+#include "view/screen_files.h"
 
 // Rows 1 to 56 of the grid are scenarios; row 0 is the header.
 constexpr int ScenarioGridRows = 56;

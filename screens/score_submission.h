@@ -7,7 +7,7 @@
 #include "forms/layout.h"
 #include "platform/mail.h"
 #include "platform/widgets.h"
-#include "screens/screen_files.h"
+#include "view/screen_files.h"
 
 class TFSUBMIT : public platform::Form {
 public:

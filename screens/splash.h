@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "forms/splash_layout.h"
-#include "screens/screen_files.h"
+#include "view/screen_files.h"
 
 // 1 when the splash may paint its pictures.
 inline std::uint8_t PaintReady = 0;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "forms/tutorial_layout.h"
-#include "screens/screen_files.h"
+#include "view/screen_files.h"
 
 class TFTUTOR : public TFTUTORLayout {
 public:

@@ -7,7 +7,6 @@
 #include "forms/play_window_layout.h"
 #include "platform/app.h"
 #include "platform/dialogs.h"
-#include "platform/image_files.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "view/air_deployment.h"
@@ -23,17 +22,6 @@ using namespace platform::colors;
 namespace {
 
 TForm1* created = nullptr;
-
-// A picture of the game folder, or a black one of the given size when it cannot be read (the
-// window reports that once).
-platform::Bitmap LoadOrBlack(TForm1& form, const char* relative, int width, int height) {
-    try {
-        return platform::LoadPicture(GamePath(relative));
-    } catch (const platform::FileError& e) {
-        form.ReportMissingPicture(e);
-        return platform::Bitmap(width, height, kBlack);
-    }
-}
 
 }  // namespace
 
@@ -97,7 +85,7 @@ void ArmAirDeployment() {
 }
 
 void TForm1::Shown() {
-    pictureReported_ = false;
+    files_.NewShowing();
     sidePictureDrawn_ = false;
     // The views and the mini-map draw on the window while it is shown.
     SetMapViewBox(&EKR);
@@ -107,14 +95,9 @@ void TForm1::Shown() {
 }
 
 void TForm1::Hidden() {
+    files_.EndShowing();
     SetMapViewBox(nullptr);
     SetMiniMapControls(nullptr, nullptr);
-}
-
-void TForm1::ReportMissingPicture(const std::exception& error) {
-    if (pictureReported_) return;
-    pictureReported_ = true;
-    platform::App().HandleException(error);
 }
 
 platform::Canvas& TForm1::CardCanvas() {
@@ -137,8 +120,8 @@ void TForm1::FormActivate() {
     }
     if (CardBitmapsCreated == 0) {
         CardBitmap = platform::Bitmap(205, 290);
-        OwnCardBack = LoadOrBlack(*this, "BMP\\MENI\\maska.BMP", 205, 285);
-        EnemyCardBack = LoadOrBlack(*this, "BMP\\MENI\\maska2.BMP", 205, 156);
+        OwnCardBack = files_.Picture("BMP\\MENI\\maska.BMP", 205, 285);
+        EnemyCardBack = files_.Picture("BMP\\MENI\\maska2.BMP", 205, 156);
         OwnCardBack.SetTransparent(false);
         EnemyCardBack.SetTransparent(false);
         CardBitmapsCreated = 1;
@@ -183,7 +166,7 @@ void TForm1::FormPaint() {
     if (!sidePictureDrawn_) {
         // Read once per showing.
         sidePictureDrawn_ = true;
-        IMAGEpaneL.SetPicture(LoadOrBlack(*this, "BMP\\MENI\\MALIbrod.BMP", 200, 39));
+        IMAGEpaneL.SetPicture(files_.Picture("BMP\\MENI\\MALIbrod.BMP", 200, 39));
     }
     DrawShownView();
     JustLoaded = 0;  // the loaded game's window state is set up

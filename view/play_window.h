@@ -9,6 +9,7 @@
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
 #include "platform/widgets.h"
+#include "view/screen_files.h"
 
 class TForm1 : public platform::Form {
 public:
@@ -56,9 +57,6 @@ public:
 
     // Where a picture of the card lands: ISPIS's canvas, kept off the side panel below it.
     platform::Canvas& CardCanvas();
-    // Reports a missing picture once per showing of the window (the picture's area is then
-    // drawn black).
-    void ReportMissingPicture(const std::exception& error);
 
     // The card pictures, alive from the first activation until the window closes.
     platform::Bitmap CardBitmap;
@@ -108,8 +106,8 @@ public:
 private:
     void Shown();
     void Hidden();
-    bool starting_ = false;        // a mission's first activation is running
-    bool pictureReported_ = false;  // this showing has reported a missing picture
+    bool starting_ = false;  // a mission's first activation is running
+    ScreenFiles files_;
     bool sidePictureDrawn_ = false;
 };
 

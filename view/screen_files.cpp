@@ -1,4 +1,4 @@
-#include "screens/screen_files.h"
+#include "view/screen_files.h"
 
 #include <exception>
 
