@@ -42,6 +42,7 @@ void Application::ProcessMessages() {
     FireTimers();
     PaintAll();
     PresentIfDue(false);
+    RunAfterPaints();
 }
 
 void Application::HandleMessage() {
@@ -54,6 +55,7 @@ void Application::HandleMessage() {
     busy = FireTimers() || busy;
     busy = PaintAll() || busy;
     PresentIfDue(false);
+    busy = RunAfterPaints() || busy;
     if (busy || terminated_) return;
     int timeout = NextTimerDueIn();
     if (screenDirty_) {
@@ -268,6 +270,14 @@ bool Application::FireTimers() {
     return fired;
 }
 
+bool Application::RunAfterPaints() {
+    if (afterPaints_.empty()) return false;
+    std::vector<std::function<void()>> steps;
+    steps.swap(afterPaints_);
+    for (auto& step : steps) Guard(step);
+    return true;
+}
+
 bool Application::PaintAll() {
     bool any = false;
     std::vector<Form*> list = zorder_;
@@ -464,6 +474,7 @@ void Application::Reset() {
     terminated_ = false;
     OnException = nullptr;
     OnCloseRequest = nullptr;
+    afterPaints_.clear();
     screenDirty_ = true;
     lastPresent_ = 0;
 }

@@ -53,6 +53,10 @@ public:
     int MouseX() const { return mouseX_; }
     int MouseY() const { return mouseY_; }
 
+    // Runs a step from the loop once the pending paints are done: a report that a paint handler
+    // has to make (a box) comes over the window painted whole, not from inside its paint.
+    void AfterPaints(std::function<void()> step) { afterPaints_.push_back(std::move(step)); }
+
     // An error raised in a handler goes here; without a handler set, it is shown in a
     // message box (the default error report). The loop goes on afterwards.
     std::function<void(const std::exception&)> OnException;
@@ -102,6 +106,7 @@ private:
     void UpdateHover(Control* c);
     bool FireTimers();
     bool PaintAll();
+    bool RunAfterPaints();
     void PresentIfDue(bool force);
     int NextTimerDueIn() const;
     void DrawHint();
@@ -109,6 +114,7 @@ private:
     std::vector<Form*> forms_;
     std::vector<Form*> zorder_;
     std::vector<Timer*> timers_;
+    std::vector<std::function<void()>> afterPaints_;
     Form* mainForm_ = nullptr;
     Form* activeForm_ = nullptr;
     Control* capture_ = nullptr;

@@ -1,6 +1,7 @@
 #include "view/screen_files.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "platform/app.h"
 #include "platform/image_files.h"
@@ -19,9 +20,6 @@ const platform::Bitmap& ScreenFiles::Picture(std::string_view relative, int widt
         picture.SetTransparent(transparent);
         return pictures_.emplace(key, std::move(picture)).first->second;
     } catch (const std::exception& e) {
-        // The stand-in is kept before the report, whose box repaints the window: that paint
-        // finds it. Looked up again afterwards, as the box's loop may have ended the showing.
-        pictures_.try_emplace(key, width, height, platform::colors::kBlack);
         Report(e);
         return pictures_.try_emplace(key, width, height, platform::colors::kBlack).first->second;
     }
@@ -40,5 +38,7 @@ bool ScreenFiles::Read(const std::function<void()>& read) {
 void ScreenFiles::Report(const std::exception& error) {
     if (reported_) return;
     reported_ = true;
-    platform::App().HandleException(error);
+    // Told over the window painted whole, its picture black, not from inside its paint.
+    platform::App().AfterPaints(
+        [what = std::string(error.what())] { platform::App().HandleException(std::runtime_error(what)); });
 }

@@ -1,7 +1,8 @@
 // Pictures and text files that a window reads, through one cache for each showing: a picture is
 // read at its first use in the showing and kept until the window is hidden, so repaints read
-// nothing. A file that cannot be read is reported once per showing, in the default error report,
-// and the picture's area is drawn black; the repaints of the same showing report nothing more.
+// nothing. A file that cannot be read is reported once per showing, in the default error report
+// once the window is painted, and the picture's area is drawn black; the repaints of the same
+// showing report nothing more.
 #pragma once
 #include <functional>
 #include <map>
@@ -21,8 +22,8 @@ public:
     // A transparent picture leaves out the colour of its lower-left pixel when drawn (the
     // black stand-in of a missing one is drawn whole).
     const platform::Bitmap& Picture(std::string_view relative, int width, int height, bool transparent = false);
-    // Runs `read`; when it raises an error, the error is reported (once per showing) and the
-    // result is false.
+    // Runs `read`; when it raises an error, the error is reported (once per showing, after the
+    // paints) and the result is false.
     bool Read(const std::function<void()>& read);
     bool Reported() const { return reported_; }
 

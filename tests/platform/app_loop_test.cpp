@@ -304,6 +304,30 @@ TEST_F(LoopTest, TheDefaultErrorReportIsAMessageBox) {
     EXPECT_EQ(shown, "I/O error 2");
 }
 
+TEST_F(LoopTest, AStepLeftForAfterThePaintsRunsOverTheWindowPaintedWhole) {
+    // A paint handler that has something to tell (a picture it could not read) leaves the box
+    // for later: it comes once the window is painted, from whichever loop runs next.
+    Form f;
+    Label label(&f);
+    label.SetBounds(10, 10, 40, 14);
+    bool painted = false;
+    std::vector<bool> paintedWhenRun;
+    f.OnPaint = [&](Control&) {
+        if (!painted) App().AfterPaints([&] { paintedWhenRun.push_back(painted); });
+        painted = true;  // the rest of the paint
+    };
+    f.Show();
+    EXPECT_TRUE(paintedWhenRun.empty());
+    App().ProcessMessages();
+    EXPECT_EQ(paintedWhenRun, std::vector<bool>{true});
+    // A waiting loop runs them too, and once only.
+    App().AfterPaints([&] { paintedWhenRun.push_back(false); });
+    backend.Then([] {});
+    App().HandleMessage();
+    App().ProcessMessages();
+    EXPECT_EQ(paintedWhenRun, (std::vector<bool>{true, false}));
+}
+
 TEST_F(LoopTest, ACloseRequestGoesToItsHandlerOrClosesTheMainWindow) {
     Form main, second;
     int routed = 0;

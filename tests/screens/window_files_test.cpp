@@ -33,6 +33,8 @@ struct Case {
     std::function<platform::Form&()> form;
     // The player's way out (clicked), or nullptr for a window that its caller closes.
     std::function<platform::Control*()> exit;
+    // A point of the window that the missing file leaves black (none: x < 0).
+    int x = -1, y = -1;
 };
 
 class WindowFilesTest : public ScreensTest {
@@ -71,6 +73,9 @@ protected:
         int answered = 0;
         std::function<void()> answer = [&] {
             if (open_ > 0) {
+                if (answered == 0 && c.x >= 0)
+                    EXPECT_EQ(platform::HeadlessBackend::Snapshot(c.form()).Pixel(c.x, c.y), platform::colors::kBlack)
+                        << c.window << ": the box comes over the window painted whole";
                 if (++answered > 3) {
                     ADD_FAILURE() << c.window << ": the box comes back at every paint";
                     boxes_ = false;
@@ -120,47 +125,47 @@ TEST_F(WindowFilesTest, AFileIsReadOncePerShowingAndItsFaultToldOnceAndEveryWind
     auto overview = [](std::uint8_t mode) { return [mode] { ForceViewMode = mode; }; };
     auto endScreen = [] { ResetScoreReports(); };
     const Case cases[] = {
-        {"menu", "BMP/MENI/uvod.bmp", {}, []() -> platform::Form& { return F2_MENI(); }, {}},
+        {"menu", "BMP/MENI/uvod.bmp", {}, []() -> platform::Form& { return F2_MENI(); }, {}, 300, 300},
         {"difficulty", "BMP/MENI/TIRP.BMP", [] { F130_TEKST().SetTag(0); },
-         []() -> platform::Form& { return F130_TEKST(); }, {}},
+         []() -> platform::Form& { return F130_TEKST(); }, {}, 790, 590},
         {"difficulty portraits", "BMP/1/LV2.JPG", [] { F130_TEKST().SetTag(0); },
-         []() -> platform::Form& { return F130_TEKST(); }, {}},
+         []() -> platform::Form& { return F130_TEKST(); }, {}, 309, 118},
         {"difficulty insignia", "BMP/MR_CIN.BMP", [] { F130_TEKST().SetTag(0); },
          []() -> platform::Form& { return F130_TEKST(); }, {}},
         {"difficulty panels", "BAZE/LEVEL.TXT", [] { F130_TEKST().SetTag(0); },
-         []() -> platform::Form& { return F130_TEKST(); }, {}},
+         []() -> platform::Form& { return F130_TEKST(); }, {}, 245, 295},
         {"side briefing", "BAZE/TXT/USA.TXT", [] { F130_TEKST().SetTag(1); },
          []() -> platform::Form& { return F130_TEKST(); }, {}},
         {"scenario choice", "BMP/MENI/TIRP.BMP", {}, []() -> platform::Form& { return F04_SIDE(); },
-         []() -> platform::Control* { return &F04_SIDE().SBtBACK; }},
-        {"introduction", "BMP/MENI/GOTOVUSA.JPG", {}, []() -> platform::Form& { return F08_UVOD(); }, {}},
-        {"introduction medals", "BMP/MR_MED.BMP", campaign, []() -> platform::Form& { return F08_UVOD(); }, {}},
+         []() -> platform::Control* { return &F04_SIDE().SBtBACK; }, 790, 590},
+        {"introduction", "BMP/MENI/GOTOVUSA.JPG", {}, []() -> platform::Form& { return F08_UVOD(); }, {}, 795, 595},
+        {"introduction medals", "BMP/MR_MED.BMP", campaign, []() -> platform::Form& { return F08_UVOD(); }, {}, 48, 175},
         {"tutorial", "BMP/MENI/HQ.BMP", {}, []() -> platform::Form& { return FTUTOR(); },
          []() -> platform::Control* { return &FTUTOR().btCLOSE; }},
         {"picture", "BMP/1/U110.JPG", {}, []() -> platform::Form& { return F_JPG(); },
-         []() -> platform::Control* { return &F_JPG(); }},
+         []() -> platform::Control* { return &F_JPG(); }, 400, 300},
         {"message", "BMP/MENI/PORUKA.JPG", [] { MessageCode = 53; }, []() -> platform::Form& { return F70_PORUKA(); },
-         []() -> platform::Control* { return &F70_PORUKA(); }},
-        {"headquarters", "BMP/MENI/HQ.BMP", {}, []() -> platform::Form& { return F95_HQ(); }, {}},
-        {"purchase", "BMP/MENI/KRATKITIRP.BMP", {}, []() -> platform::Form& { return F6_KUPI(); }, {}},
+         []() -> platform::Control* { return &F70_PORUKA(); }, 340, 235},
+        {"headquarters", "BMP/MENI/HQ.BMP", {}, []() -> platform::Form& { return F95_HQ(); }, {}, 790, 590},
+        {"purchase", "BMP/MENI/KRATKITIRP.BMP", {}, []() -> platform::Form& { return F6_KUPI(); }, {}, 790, 595},
         {"order of battle", "BMP/MENI/GOTOVUSA.JPG", overview(1), []() -> platform::Form& { return F90_FLOTA(); },
-         []() -> platform::Control* { return &F90_FLOTA().btOK; }},
+         []() -> platform::Control* { return &F90_FLOTA().btOK; }, 795, 595},
         {"losses", "BMP/MENI/LEX.BMP", overview(2), []() -> platform::Form& { return F90_FLOTA(); },
-         []() -> platform::Control* { return &F90_FLOTA().btOK; }},
+         []() -> platform::Control* { return &F90_FLOTA().btOK; }, 400, 100},
         {"losses emblem", "BMP/MENI/ZNAK.BMP", overview(2), []() -> platform::Form& { return F90_FLOTA(); },
-         []() -> platform::Control* { return &F90_FLOTA().btOK; }},
+         []() -> platform::Control* { return &F90_FLOTA().btOK; }, 88, 92},
         {"end screen", "BMP/MENI/POBusa.BMP", endScreen, []() -> platform::Form& { return F85_KRAJ(); },
-         []() -> platform::Control* { return &F85_KRAJ().layout.Get<platform::Control>("SBtOK"); }},
+         []() -> platform::Control* { return &F85_KRAJ().layout.Get<platform::Control>("SBtOK"); }, 795, 300},
         {"end screen medal", "BMP/MR_MED.BMP", endScreen, []() -> platform::Form& { return F85_KRAJ(); },
-         []() -> platform::Control* { return &F85_KRAJ().layout.Get<platform::Control>("SBtOK"); }},
+         []() -> platform::Control* { return &F85_KRAJ().layout.Get<platform::Control>("SBtOK"); }, 397, 240},
         {"hall of fame", "BMP/MENI/GOTOVUSA.JPG", [] { ResetScoreReports(); },
          []() -> platform::Form& { return F88_SKOR(); },
-         []() -> platform::Control* { return Named<platform::Control>(F88_SKOR().layout, "btOK"); }},
+         []() -> platform::Control* { return Named<platform::Control>(F88_SKOR().layout, "btOK"); }, 796, 60},
         {"hall of fame medals", "BMP/MR_MED.BMP", [] { ResetScoreReports(); },
          []() -> platform::Form& { return F88_SKOR(); },
          []() -> platform::Control* { return Named<platform::Control>(F88_SKOR().layout, "btOK"); }},
         {"score submission", "BMP/MENI/HQ.BMP", {}, []() -> platform::Form& { return FSUBMIT(); },
-         []() -> platform::Control* { return &FSUBMIT().btBACK; }},
+         []() -> platform::Control* { return &FSUBMIT().btBACK; }, 600, 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " without " + c.missing);
