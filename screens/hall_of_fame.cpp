@@ -58,6 +58,8 @@ void TF88_SKOR::FormActivate() { layout.Get<Control>("btCLEAN").SetVisible(true)
 void TF88_SKOR::ReadShownTable() {
     ReadScoreTable(ScoreTableShown);
     shown_ = ScoreTable;
+    for (int i = 1; i <= ScoreTableSize; ++i)
+        ranks_[i] = shown_[i].gameType == 0 ? std::string() : RankName(shown_[i].nation, shown_[i].rank);
     Invalidate();
 }
 
@@ -105,7 +107,7 @@ void TF88_SKOR::DrawScoreTable() {
         f.color = colors::kRed;
         f.bold = true;
         c.TextOut(635, y, std::to_string(e.score));
-        const std::string rank = RankName(e.nation, e.rank);
+        const std::string& rank = ranks_[i];
         f.color = colors::kBlack;
         f.SetSize(rank.size() > 15 ? ScaledPoints(9) : ScaledPoints(10));
         c.TextOut(680, y, rank);

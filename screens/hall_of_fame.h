@@ -2,6 +2,7 @@
 // and flags; clearing a table; the way to the score submission.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "forms/layout.h"
 #include "platform/image_list.h"
@@ -18,8 +19,8 @@ public:
 
     void FormActivate();
     void FormPaint();
-    // Reads the table ScoreTableShown from its file: when the window is shown, when another
-    // table is chosen and when the table is cleared, never at a paint.
+    // Reads the table ScoreTableShown from its file, and the names of its ranks: when the window
+    // is shown, when another table is chosen and when the table is cleared, never at a paint.
     void ReadShownTable();
     // Draws the table read last on the window.
     void DrawScoreTable();
@@ -31,6 +32,7 @@ public:
 private:
     ScreenFiles files_;
     ScoreTableType shown_;
+    CheckedArray<std::string, 1, ScoreTableSize> ranks_;
     bool medalsLoaded_ = false;
 };
 
