@@ -25,7 +25,6 @@ public:
     // Runs `read`; when it raises an error, the error is reported (once per showing, after the
     // paints) and the result is false.
     bool Read(const std::function<void()>& read);
-    bool Reported() const { return reported_; }
 
 private:
     void Report(const std::exception& error);
