@@ -37,15 +37,21 @@ function(broadside_link_cycle)
   endforeach()
 endfunction()
 
-# broadside_test(name SOURCES... ) : a GoogleTest executable registered with CTest.
+# broadside_test(name SOURCES... [PROPERTIES prop value...]) : a GoogleTest executable registered
+# with CTest, its tests given the properties.
 function(broadside_test name)
-  add_executable(${name} ${ARGN})
+  cmake_parse_arguments(T "" "" "PROPERTIES" ${ARGN})
+  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE broadside_all GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     BROADSIDE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     BROADSIDE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     BROADSIDE_GAME_DIR="${BROADSIDE_GAME_DIR}")
   add_dependencies(${name} game)
+  set(props)
+  if(T_PROPERTIES)
+    set(props PROPERTIES ${T_PROPERTIES})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR} ${props})
 endfunction()

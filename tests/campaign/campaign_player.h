@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@
 #include "state/objects.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
+#include "tests/support/mission_ending.h"
 #include "tests/support/scripted_player.h"
 #include "view/play_window.h"
 
@@ -64,7 +66,12 @@ public:
         bool campaignFinished = false;
         std::string resultText;  // lbTEXT
         std::string rankText;    // lbRANK
+        std::string how;         // the rule that ended it (HowMissionEnded)
+        bool forced = false;     // won at once
         CampaignStateRecord campaign{};  // as the end screen shows it
+        bool nameAsked = false;  // the name entry came up
+        // After a defeat: the menu came next, with the campaign state cleared.
+        bool menuNext = false, campaignCleared = false;
     };
 
     // The first showing of a mission's introduction.
@@ -99,6 +106,10 @@ public:
     // After the load, at turn 4: a round of the headquarters (the objective, a purchase, the
     // forces and the losses) and back to the game.
     bool visitHeadquarters = false;
+    // In Play mode, a lost mission is played again, up to this many plays in all: from the menu
+    // the defeat returns to, the campaign is started anew and the missions before the lost one
+    // won at once (as playFrom), so that the lost one is set up afresh. 0: a defeat ends the run.
+    int playsPerMission = 0;
     // A mission still going at this turn is a fault (every objective of the campaigns has an
     // end); it is left through the headquarters.
     int turnLimit = 80;
@@ -208,6 +219,14 @@ private:
             return Click(menu.SBtCAMP);
         }
         if (leftForLoad_ && !loaded) return Click(menu.SBtLOAD);
+        if (!ends.empty() && ends.back().result == 0 && !ends.back().menuNext) {
+            ends.back().menuNext = true;
+            ends.back().campaignCleared = CampaignState == CampaignStateRecord{};
+            if (playsPerMission > 0 && ++defeats_[ends.back().code] < playsPerMission) {
+                playFrom = ends.back().index;
+                return Click(menu.SBtCAMP);
+            }
+        }
         exited = true;
         return Click(menu.SBtEXIT);
     }
@@ -454,11 +473,14 @@ private:
             e.campaignFinished = CampaignState.CampaignFinished == 1;
             e.resultText = s.layout.Get<platform::Label>("lbTEXT").Caption();
             e.rankText = s.layout.Get<platform::Label>("lbRANK").Caption();
+            e.how = HowMissionEnded();
+            e.forced = forced_;
             e.campaign = CampaignState;
             ends.push_back(e);
             return Click(ok);
         }
         if (name.Visible()) {
+            if (!ends.empty()) ends.back().nameAsked = true;
             backend_.Type(playerName);
             backend_.Press(platform::KeyEnter);
             return true;
@@ -551,6 +573,7 @@ private:
     std::uint32_t openedSerial_ = 0;
     std::uint32_t introSerial_ = 0;
     std::uint32_t boughtSerial_ = 0;
+    std::map<int, int> defeats_;  // by mission code
     enum class Visit { None, Round, Done };
     Visit headquarters_ = Visit::None;
     bool leaving_ = false;

@@ -1,16 +1,12 @@
 // Whole missions played headless through the real turn cycle by the scripted player: four
-// small missions of a fixture game folder to their end, and real scenarios of the built game
-// folder at every difficulty.
+// small missions of a fixture game folder to their end, and one real scenario of each objective
+// type of the built game folder at every difficulty (tests/sweeps/ plays all of them).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <set>
-#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,11 +19,11 @@
 #include "state/hooks.h"
 #include "state/map_file.h"
 #include "state/objects.h"
-#include "state/record_io.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
 #include "tests/state/state_fixture.h"
 #include "tests/support/objectives.h"
+#include "tests/support/real_scenarios.h"
 #include "tests/support/scenario_file.h"
 #include "tests/support/scripted_player.h"
 
@@ -219,103 +215,6 @@ TEST_F(WholeMissionTest, TheComputersAircraftHuntAShipDown) {
     EXPECT_EQ(out.money, startMoney_ - KillPoints(20));
 }
 
-}  // namespace
-
-namespace {
-
-// The scenarios of the built game folder, played as the scenario choice and the introduction
-// set them up.
-class RealScenarioTest : public ::testing::Test {
-protected:
-    RealScenarioTest() : scoped_(clock_), backend_(&clock_) {
-        platform::App().Reset();
-        InitUnitTypes();
-        GameType = 0;
-        ClearGameState();
-        ClearCampaignState();
-        ResetHooks();
-        GameDir = BROADSIDE_GAME_DIR;
-        GFINALE = 1;
-        std::ifstream in(GamePath("BAZE/SCEN/SCENARIO.FLS"), std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        for (std::size_t at = 0; at + ScenarioRecordSize <= bytes.size(); at += ScenarioRecordSize) {
-            const ScenarioRecord r = DecodeScenarioRecord(std::span(bytes).subspan(at, ScenarioRecordSize));
-            if (r.kind == 1 || r.kind == 2) records_.push_back(r);
-        }
-    }
-    ~RealScenarioTest() override {
-        ResetHooks();
-        ClearGameState();
-        platform::App().Reset();
-    }
-
-    enum class Purchase { Destroyer, Fleet };
-
-    // maxTurns 0: until the turn by which the mission's rule ends it.
-    ScriptedPlayer::Outcome Play(const ScenarioRecord& r, int level, int maxTurns, Purchase buy = Purchase::Destroyer) {
-        ClearCampaignState();
-        GameType = r.kind;
-        DifficultyLevel = static_cast<std::uint8_t>(level);
-        if (!SetUpScenario(r.code)) {
-            ADD_FAILURE() << "set-up of #" << r.number;
-            return {};
-        }
-        // The introduction's PURCHASE, where the mission lets the player buy: a destroyer, or
-        // a fleet for the points.
-        if (buy == Purchase::Fleet)
-            ScriptedPlayer::BuyFleet();
-        else
-            ScriptedPlayer::BuyAtIntroduction({43});
-        ScriptedPlayer player(backend_);
-        return player.Play(maxTurns != 0 ? maxTurns : LastTurn());
-    }
-
-    // The turn at whose end the first objective's rule ends the mission, at the set-up's level.
-    static int LastTurn() {
-        const ObjectiveRecord& o = MissionObjectives[1];
-        switch (o.type) {
-            case ObjectiveTakePorts:
-            case ObjectiveDestroyType:
-            case ObjectiveDestroyAll: return o.threshold3;
-            case ObjectiveHoldPorts:
-            case ObjectiveEscort: return o.turnLimit;
-            default: return 60;
-        }
-    }
-
-    static std::string Name(const ScenarioRecord& r, int level) {
-        return "#" + std::to_string(r.number) + " \"" + r.title.Str() + "\" type " +
-               std::to_string(r.objectives[0].type) + " level " + std::to_string(level);
-    }
-
-    platform::ScriptedClock clock_{1000, 1};
-    platform::ScopedClock scoped_;
-    platform::HeadlessBackend backend_;
-    std::vector<ScenarioRecord> records_;
-};
-
-const char* const kResults[] = {"DEFEAT", "MINOR VICTORY", "VICTORY", "MAJOR VICTORY"};
-
-std::string Describe(const ScriptedPlayer::Outcome& out) {
-    std::string s = out.finished ? (out.result <= 3 ? kResults[out.result] : "ABORTED") : "not over";
-    s += " in turn " + std::to_string(out.turns) + ", losses " + std::to_string(out.playerLosses) + " to " +
-         std::to_string(out.computerLosses) + ", score " + std::to_string(out.score);
-    // The mission's own count: targets sunk, units brought in, computer units left.
-    const ObjectiveRecord& o = MissionObjectives[1];
-    if (o.type == ObjectiveDestroyType) {
-        int sunk = 0;
-        for (int i = 1; i <= LossCount(); ++i) sunk += LossList[i].side == 2 && LossList[i].type == o.unitType;
-        s += ", " + std::to_string(sunk) + " of " + std::to_string(o.unitCount) + " targets";
-    } else if (o.type == ObjectiveEscort) {
-        s += ", " + std::to_string(o.progress) + " brought in";
-    } else if (o.type == ObjectiveDestroyAll) {
-        int left = 0;
-        for (int i = 1; i <= ComputerSlotCount; ++i) left += ObjectTable[ComputerObjectBase + i].alive;
-        s += ", " + std::to_string(left) + " left";
-    }
-    return s;
-}
-
 TEST_F(RealScenarioTest, OneOfEachObjectiveTypeAtEveryLevel) {
     std::map<int, ScenarioRecord> byType;
     for (const ScenarioRecord& r : records_) byType.emplace(r.objectives[0].type, r);
@@ -330,56 +229,6 @@ TEST_F(RealScenarioTest, OneOfEachObjectiveTypeAtEveryLevel) {
             EXPECT_TRUE(out.finished || out.turns > 60) << Describe(out);
             EXPECT_GT(out.actions, 0);
         }
-}
-
-// Every death match and mission, to weigh them: who won at every level, the player buying a
-// fleet for its points; in how many of three plays CADET was won; in how many of three plays a
-// player who only stands and fires lost at ADMIRAL. Each play runs to the turn by which the
-// mission's rule ends it. Run by hand (--gtest_also_run_disabled_tests); BROADSIDE_RECORDS="12,15"
-// plays only those records, BROADSIDE_PLAYS=10 makes ten CADET plays of three; BROADSIDE_TRACE=1
-// has the player tell each turn what it knows.
-TEST_F(RealScenarioTest, DISABLED_EveryScenarioAtEveryLevel) {
-    std::set<int> only;
-    if (const char* list = std::getenv("BROADSIDE_RECORDS")) {
-        std::istringstream in(list);
-        for (std::string n; std::getline(in, n, ',');) only.insert(std::stoi(n));
-    }
-    auto fault = [](const ScriptedPlayer::Outcome& out) {
-        return out.stuck || !out.boardFault.empty() || !out.messages.empty() ? "  FAULT" : "";
-    };
-    auto won = [](const ScriptedPlayer::Outcome& out) { return out.finished && out.result >= 1 && out.result <= 3; };
-    for (const ScenarioRecord& r : records_) {
-        if (!only.empty() && !only.count(r.number)) continue;
-        for (int level = 1; level <= 3; ++level) {
-            const ScriptedPlayer::Outcome out = Play(r, level, 0, Purchase::Fleet);
-            std::printf("%-45s %s%s\n", Name(r, level).c_str(), Describe(out).c_str(), fault(out));
-            if (!out.messages.empty()) std::printf("    %s\n", out.messages.front().c_str());
-        }
-        int cadetWins = 0;
-        const char* plays = std::getenv("BROADSIDE_PLAYS");
-        const int cadetPlays = plays ? std::max(1, std::atoi(plays)) : 3;
-        for (int seed = 0; seed < cadetPlays; ++seed) {
-            clock_.Advance(86400 / 7 * 1000 + 1);
-            cadetWins += won(Play(r, 1, 0, Purchase::Fleet));
-        }
-        int passiveLosses = 0;
-        ScriptedPlayer::Outcome idle;
-        for (int seed = 0; seed < 3; ++seed) {
-            clock_.Advance(86400 / 7 * 1000 + 1);
-            ClearCampaignState();
-            GameType = r.kind;
-            DifficultyLevel = 3;
-            SetUpScenario(r.code);
-            ScriptedPlayer passive(backend_);
-            passive.goalFor = [](std::uint16_t u) { return Cell{ObjectTable[u].X, ObjectTable[u].Y}; };
-            idle = passive.Play(LastTurn());
-            passiveLosses += idle.finished && idle.result == 0;
-        }
-        std::printf("%-45s CADET won %d of %d; ADMIRAL standing still lost %d of 3, the last: %s%s\n",
-                    ("#" + std::to_string(r.number)).c_str(), cadetWins, cadetPlays, passiveLosses, Describe(idle).c_str(),
-                    fault(idle));
-        std::fflush(stdout);
-    }
 }
 
 }  // namespace
