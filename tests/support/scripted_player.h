@@ -892,9 +892,17 @@ private:
         if (o.type == ObjectiveEscort) {
             const Cell front = ConvoyFront();
             if (front.x != 0) {
-                // Warships keep off the goal port's approach.
+                // Warships keep off the goal port's approach and out of the escorted units' way
+                // (a stern trails its bow by a cell).
                 const Cell port = PortCell(o.port);
-                auto clear = [port](Cell c) { return Distance(c, port) <= 2.5 ? 10.0 : 0.0; };
+                const std::vector<Cell> lanes = ConvoyLanes();
+                const int reach = IsTwoCellType(u.type) ? 1 : 0;
+                auto clear = [&](Cell c) {
+                    const double approach = Distance(c, port) <= 2.5 ? 10.0 : 0.0;
+                    for (const Cell& l : lanes)
+                        if (std::abs(l.x - c.x) <= reach && std::abs(l.y - c.y) <= reach) return approach + 4.0;
+                    return approach;
+                };
                 const std::optional<Known> threat = BestHunt(u, here, [&](const Known& k) { return Distance(front, {k.x, k.y}) <= 8; });
                 if (threat) return Toward(unit, dots, Steps(TargetCells(u, *threat), false), clear);
                 return Toward(unit, dots, Steps({front}, false), clear);
@@ -1052,29 +1060,55 @@ private:
     Cell ConvoyFront() const {
         const ObjectiveRecord& o = MissionObjectives[1];
         if (o.port < 1 || o.port > PortCount()) return {};
-        const Cell port = PortCell(o.port);
-        const Grid steps = Steps({port}, false);
+        const Grid steps = Steps({PortCell(o.port)}, false);
         std::uint16_t lead = 0;
+        for (std::uint16_t n : Escorted())
+            if (lead == 0 || steps[At(ObjectTable[n].X, ObjectTable[n].Y)] < steps[At(ObjectTable[lead].X, ObjectTable[lead].Y)])
+                lead = n;
+        if (lead == 0) return {};
+        // Six cells ahead on its lane, leaving the port's approach free.
+        const std::vector<Cell> lane = Lane({ObjectTable[lead].X, ObjectTable[lead].Y}, steps);
+        std::size_t i = 0;
+        while (i < 6 && i + 1 < lane.size() && steps[At(lane[i].x, lane[i].y)] > 4) ++i;
+        return lane[i];
+    }
+
+    // Objective type 4: the cells of every escorted unit's way to the port.
+    std::vector<Cell> ConvoyLanes() const {
+        const ObjectiveRecord& o = MissionObjectives[1];
+        std::vector<Cell> cells;
+        if (o.port < 1 || o.port > PortCount()) return cells;
+        const Grid steps = Steps({PortCell(o.port)}, false);
+        for (std::uint16_t n : Escorted()) {
+            const std::vector<Cell> lane = Lane({ObjectTable[n].X, ObjectTable[n].Y}, steps);
+            cells.insert(cells.end(), lane.begin(), lane.end());
+        }
+        return cells;
+    }
+
+    // The living escorted units on the map.
+    static std::vector<std::uint16_t> Escorted() {
+        std::vector<std::uint16_t> units;
         for (int i = 1; i <= PlayerSlotCount; ++i) {
             const auto n = static_cast<std::uint16_t>(PlayerObjectBase + i);
             const ObjectRecord& u = ObjectTable[n];
-            if (!u.alive || u.X == 0 || u.type != o.unitType) continue;
-            if (lead == 0 || steps[At(u.X, u.Y)] < steps[At(ObjectTable[lead].X, ObjectTable[lead].Y)]) lead = n;
+            if (u.alive && u.X != 0 && u.type == MissionObjectives[1].unitType) units.push_back(n);
         }
-        if (lead == 0) return {};
-        // Walk down the steps from the leader, six cells ahead, leaving the port's approach
-        // free.
-        Cell c{ObjectTable[lead].X, ObjectTable[lead].Y};
-        for (int i = 0; i < 6 && steps[At(c.x, c.y)] > 4; ++i) {
+        return units;
+    }
+
+    // The cells from c down the steps to their goal, c first.
+    static std::vector<Cell> Lane(Cell c, const Grid& steps) {
+        std::vector<Cell> lane{c};
+        for (;;) {
             Cell next = c;
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy)
                     if (OnMap(c.x + dx, c.y + dy) && steps[At(c.x + dx, c.y + dy)] < steps[At(next.x, next.y)])
                         next = {c.x + dx, c.y + dy};
-            if (next == c) break;
-            c = next;
+            if (next == c) return lane;
+            lane.push_back(c = next);
         }
-        return c;
     }
 
     platform::HeadlessBackend& backend_;
