@@ -5,7 +5,8 @@
 // only stands loses at ADMIRAL, save the records named below. Each record is a test of its own,
 // so that they run side by side.
 //   BROADSIDE_SEED=n     other plays (the seed of every play's clock; 1 by default)
-//   BROADSIDE_PLAYS=n    weighs a scenario: n CADET plays and n standing plays, all of them
+//   BROADSIDE_PLAYS=n    weighs a scenario: n CADET plays and n standing plays, all of them, each
+//                        CADET play told
 //   BROADSIDE_TRACE=1    the player tells each turn what it knows
 #include <gtest/gtest.h>
 
@@ -116,6 +117,7 @@ TEST_P(ScenarioSweep, PlayedToItsEndAtEveryLevel) {
     const int cadetLimit = weigh > 0 ? weigh : kCadetPlays;
     while (cadetPlays < cadetLimit && (weigh > 0 || firstWin == 0)) {
         const Played p = PlayOnce(r, 1, ++cadetPlays, Purchase::Fleet);
+        if (weigh > 0) report += "    CADET play " + std::to_string(cadetPlays) + ": " + p.line + "\n";
         cadetWins += p.won;
         if (p.won && firstWin == 0) firstWin = cadetPlays;
     }
