@@ -32,8 +32,13 @@ namespace {
 constexpr int kCadetPlays = 8;     // CADET is won in one of these
 constexpr int kStandingPlays = 3;  // ... and each of these is lost at ADMIRAL by a player who only stands
 
-// Records that a player who only stands may win at ADMIRAL, and why.
-const std::map<int, const char*> kStandingMayWin = {};
+// Records that a player who only stands may win at ADMIRAL, and why. Holding ports, standing is
+// a defence: the computer must take a share of the player's major ports in time, sending at
+// most two groups a turn from the sea zones beside them.
+const std::map<int, const char*> kStandingMayWin = {
+    {27, "three of six major ports to take in eleven turns; about one play in eight it takes two"},
+    {31, "three of six major ports to take in fourteen turns; about one play in twenty-five it takes two"},
+};
 
 int WeighPlays() {
     const char* s = std::getenv("BROADSIDE_PLAYS");
