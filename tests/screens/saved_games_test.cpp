@@ -37,6 +37,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uint8_t kPearlHarbor = 42;  // record 1 of the game folder's scenario file, map 521
+constexpr std::uint8_t kConquerOfJapan = 92;  // more units of both sides than PEARL HARBOR
 
 // A game folder of its own: the real data, and a SAVE folder for this test.
 struct SavedGameTest : StateTest {
@@ -575,7 +576,7 @@ TEST_F(PlayedStates, EachLoadsBackToTheSameBoardAndSavesTheSameBytes) {
 
         // Over another game with more units.
         ClearGameState();
-        ASSERT_TRUE(SetUpScenario(44));
+        ASSERT_TRUE(SetUpScenario(kConquerOfJapan));
         if (const auto refused = ApplySavedGame(bytes)) {
             ADD_FAILURE() << "refused: " << *refused;
             continue;
@@ -595,7 +596,7 @@ TEST_F(SavedGameTest, ALoadOverALargerMissionLeavesNoUnitOfItBehind) {
     const std::vector<std::uint8_t> small = EncodeSavedGame();
     const std::uint8_t players = PlayerSlotCount, computers = ComputerSlotCount;
     ClearGameState();
-    ASSERT_TRUE(SetUpScenario(44));
+    ASSERT_TRUE(SetUpScenario(kConquerOfJapan));
     ASSERT_GT(ComputerSlotCount, computers) << "the running mission is the larger";
     ASSERT_EQ(ApplySavedGame(small), std::nullopt);
     EXPECT_EQ(CheckBoard(), "");
