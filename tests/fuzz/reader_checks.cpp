@@ -1,7 +1,9 @@
 #include "tests/fuzz/reader_checks.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -358,7 +360,16 @@ void PrepareReaderChecks(const char* fallback) {
     f.clock = &clock;
     const char* dir = std::getenv("BROADSIDE_GAME");
     f.real = dir && *dir ? dir : fallback;
-    f.own = fs::temp_directory_path() / ("broadside_fuzz_" + std::to_string(::getpid()));
+    // Folders of processes gone (a crash skips the removal at exit) go first.
+    const std::string prefix = "broadside_fuzz_";
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::temp_directory_path())) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        std::error_code ec;
+        if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) fs::remove_all(e.path(), ec);
+    }
+    f.own = fs::temp_directory_path() / (prefix + std::to_string(::getpid()));
     fs::remove_all(f.own);
     LinkEntries(f.real, f.own);
     // Gone with the process.
