@@ -110,7 +110,7 @@ void NewGame() {
     GFINALE = 1;
 }
 
-// A new game on the real files.
+// The game folder's files as the game has them, and a new game on them.
 void Begin() {
     RestoreGameFiles();
     NewGame();
@@ -153,7 +153,7 @@ std::string CheckMapFile(std::span<const std::uint8_t> input) {
     if (MapWidth < 1 || MapWidth > MaxMapSide || MapHeight < 1 || MapHeight > MaxMapSide) return "map size";
     for (int x = 1; x <= MaxMapSide; ++x)
         for (int y = 1; y <= MaxMapSide; ++y) {
-            const bool on = x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight;
+            const bool on = x <= MapWidth && y <= MapHeight;
             if (!on && MapObjectLayer[x][y] != 0)
                 return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") outside the map holds a value";
             if (on) DecodeCell(x, y);
