@@ -32,6 +32,7 @@
 #include "state/scenario.h"
 #include "state/text_reader.h"
 #include "state/unit_types.h"
+#include "tests/fuzz/saved_game_check.h"
 #include "tests/support/scripted_player.h"
 
 namespace fuzz {
@@ -353,11 +354,10 @@ void PrepareReaderChecks(const char* fallback) {
     static bool ready = false;
     if (ready) return;
     ready = true;
-    static platform::ScriptedClock clock(1000, 1);
-    static platform::ScopedClock scoped(clock);
-    InitUnitTypes();
+    // The clock and the unit types as the saved-game loader's check has them.
+    PrepareLoader(fallback);
     Folders& f = TheFolders();
-    f.clock = &clock;
+    f.clock = dynamic_cast<platform::ScriptedClock*>(&platform::GetClock());
     const char* dir = std::getenv("BROADSIDE_GAME");
     f.real = dir && *dir ? dir : fallback;
     // Folders of processes gone (a crash skips the removal at exit) go first.
