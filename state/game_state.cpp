@@ -2,6 +2,7 @@
 
 #include "platform/app.h"
 #include "platform/file_paths.h"
+#include "state/hooks.h"
 #include "state/map_file.h"
 #include "state/map_layers.h"
 #include "state/objects.h"
@@ -89,7 +90,7 @@ void ClearGameState() {
     LossList.Fill({});
     LastSeenMarkers.Fill({});
     for (int p = 0; p <= 20; ++p) PortList[p] = {};
-    ForgetMapLoadFault();
+    hooks::ForgetFileFault();
 }
 
 void ClearCampaignState() {

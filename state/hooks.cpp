@@ -1,5 +1,6 @@
 #include "state/hooks.h"
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -56,6 +57,20 @@ void Delay(int ms) { Call(Hooks().delay, ms); }
 void PlayEffect(std::uint8_t code) { Call(Hooks().playEffect, code); }
 
 void ShowMessage(std::string_view text) { Call(Hooks().showMessage, text); }
+
+namespace {
+std::string& LastFileFault() {
+    static std::string text;
+    return text;
+}
+}  // namespace
+
+void ShowFileFault(std::string_view text) {
+    if (text == LastFileFault()) return;
+    LastFileFault() = text;
+    ShowMessage(text);
+}
+void ForgetFileFault() { LastFileFault().clear(); }
 void ShowMessageWindow() { Call(Hooks().showMessageWindow); }
 void CloseMessageWindow() { Call(Hooks().closeMessageWindow); }
 void ShowEndScreen() { Call(Hooks().showEndScreen); }

@@ -116,6 +116,11 @@ void Delay(int ms);
 void PlayEffect(std::uint8_t code);
 
 void ShowMessage(std::string_view text);
+// A data file's fault, shown as ShowMessage shows it unless it is the fault shown last: a reader
+// that meets the same damaged file again and again (a map's preview and set-up, a name list for
+// every unit) tells it once. ForgetFileFault lets the same fault through again (a new game).
+void ShowFileFault(std::string_view text);
+void ForgetFileFault();
 void ShowMessageWindow();
 void CloseMessageWindow();
 void ShowEndScreen();

@@ -29,12 +29,6 @@ long long ReadInRange(TextReader& in, long long lo, long long hi, const char* wh
     return v;
 }
 
-// The text of the last load's fault: the same fault again is not shown twice in a row.
-std::string& LastFaultShown() {
-    static std::string text;
-    return text;
-}
-
 bool MajorPortsMatter() {
     for (const ObjectiveRecord& o : MissionObjectives) {
         if (o.type == ObjectiveTakePorts || o.type == ObjectiveHoldPorts) return true;
@@ -189,13 +183,10 @@ bool LoadMapFile(std::uint16_t mapNumber) {
         TextReader in = TextReader::FromFile(GamePath(MapFilePath(mapNumber)));
         MapFileLoader(in).Load();
     } catch (const TextReadError& e) {
-        const std::string text = std::string(MapLoadErrorText) + "\n" + e.what();
-        if (text != LastFaultShown()) hooks::ShowMessage(text);
-        LastFaultShown() = text;
+        hooks::ShowFileFault(std::string(MapLoadErrorText) + "\n" + e.what());
         return false;
     }
-    LastFaultShown().clear();
+    hooks::ForgetFileFault();
     return true;
 }
 
-void ForgetMapLoadFault() { LastFaultShown().clear(); }

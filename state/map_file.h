@@ -63,5 +63,3 @@ constexpr const char* MapLoadErrorText = "FATAL ERROR LOADING FILE";
 // keeps what was loaded; the result is false. The same fault as the last load's is not shown
 // again: the scenario choice's preview and the mission set-up load one map in turn.
 bool LoadMapFile(std::uint16_t mapNumber);
-// The next game shows a map's fault again even when it is the one shown last.
-void ForgetMapLoadFault();

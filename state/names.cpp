@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/hooks.h"
 #include "state/map_file.h"
 #include "state/objects.h"
 #include "state/random.h"
@@ -61,16 +62,17 @@ struct NameList {
     int count = 0;
 };
 
+// A list that cannot be read is told (once for a run of units) and gives no names.
 std::optional<NameList> ReadNameList(int nation, int listType) {
     const std::string path = UnitNameFilePath(nation);
     if (path.empty()) return std::nullopt;
     try {
         TextReader in = TextReader::FromFile(GamePath(path));
         for (;;) {
-            if (in.AtEnd()) return std::nullopt;  // no block for the type
+            if (in.AtEnd()) throw in.ErrorHere("no names for type " + std::to_string(listType));
             const std::optional<int> key = FieldNumber(in.ReadField(kFieldWidth));
+            if (!key) throw in.ErrorHere("type number expected");
             in.SkipLine();
-            if (!key) return std::nullopt;  // a line that is not a type number
             if (*key == listType) break;
         }
         NameList list;
@@ -84,7 +86,8 @@ std::optional<NameList> ReadNameList(int nation, int listType) {
         }
         list.count = fields[3] == listType ? 20 : fields[2] == listType ? 15 : 10;
         return list;
-    } catch (const TextReadError&) {
+    } catch (const TextReadError& e) {
+        hooks::ShowFileFault(e.what());
         return std::nullopt;
     }
 }

@@ -10,7 +10,8 @@ std::string UnitNameFilePath(int nation);
 int NameListType(int type);
 
 // Gives the object a name from its side's nation's list that no living unit of the side
-// carries; "M-" and a number when none is free or the list cannot be read.
+// carries; "M-" and a number when none is free or the list cannot be read, which is told with
+// the file's name (once while the same fault comes again).
 void GenerateUnitName(std::uint16_t object);
 
 // Place name number index (1 to 10) of the mission's region; empty when there is none.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "state/hooks.h"
 #include "state/map_file.h"
 #include "state/names.h"
 #include "state/objects.h"
@@ -126,21 +127,42 @@ TEST_F(NamesTest, ComputerUnitsDoNotBlockThePlayersNames) {
     EXPECT_TRUE(IsFallback(Name(60211, 73)));
 }
 
-TEST_F(NamesTest, UnreadableListsFallBackToTheNumberRule) {
-    EXPECT_TRUE(IsFallback(Name(60001, 43)));  // no block for the type
-    PlayerNation = 2;                          // no file for the nation
+TEST_F(NamesTest, UnreadableListsAreToldAndFallBackToTheNumberRule) {
+    std::vector<std::string> told;
+    Hooks().showMessage = [&](std::string_view text) { told.emplace_back(text); };
+    // Each fault is told once, naming the file and the line, however many units meet it.
+    const auto toldOnce = [&](const std::string& file, const std::string& what) {
+        ASSERT_EQ(told.size(), 1u) << file;
+        EXPECT_NE(told[0].find(file), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(what), std::string::npos) << told[0];
+        told.clear();
+    };
+    EXPECT_TRUE(IsFallback(Name(60001, 43)));
+    EXPECT_TRUE(IsFallback(Name(60004, 43)));
+    toldOnce("F30_NUSA.TXT", "no names for type 43");
+    PlayerNation = 2;  // no file for the nation
     EXPECT_TRUE(IsFallback(Name(60002, 73)));
-    PlayerNation = 0;
+    EXPECT_TRUE(IsFallback(Name(60005, 73)));
+    toldOnce("F30_NGER.TXT", "F30_NGER.TXT");
+    PlayerNation = 0;  // no nation: nothing to read
     EXPECT_TRUE(IsFallback(Name(60003, 73)));
+    EXPECT_TRUE(told.empty());
     PlayerNation = 1;
-    // The short block offers its two names, then the number rule.
+    // The short block offers its two names, then the number rule; nothing is wrong with it.
     std::set<std::string> names;
     for (int i = 0; i < 2; ++i) names.insert(std::string(TrimBlanks(Name(static_cast<std::uint16_t>(60010 + i), 78))));
     EXPECT_EQ(names, (std::set<std::string>{"Temptress", "Surprise"}));
     EXPECT_TRUE(IsFallback(Name(60012, 20)));
+    EXPECT_TRUE(told.empty());
     // A line that is not a type number before the block.
-    WriteGameFile("BAZE/IME/F30_NUSA.TXT", "  xx\n  73 key\n  73Alpha\n");
-    EXPECT_TRUE(IsFallback(Name(60013, 73)));
+    WriteGameFile("BAZE/IME/F30_NUSA.TXT", "  73Alpha\n  xx\n  73 key\n  73Alpha\n");
+    EXPECT_TRUE(IsFallback(Name(60013, 20)));
+    toldOnce("F30_NUSA.TXT", "line 2: type number expected");
+    // A new game tells the same fault again.
+    ClearGameState();
+    PlayerNation = 1;
+    EXPECT_TRUE(IsFallback(Name(60014, 20)));
+    toldOnce("F30_NUSA.TXT", "line 2");
 }
 
 TEST_F(NamesTest, PortLabels) {
