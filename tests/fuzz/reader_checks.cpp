@@ -358,8 +358,7 @@ void PrepareReaderChecks(const char* fallback) {
     PrepareLoader(fallback);
     Folders& f = TheFolders();
     f.clock = dynamic_cast<platform::ScriptedClock*>(&platform::GetClock());
-    const char* dir = std::getenv("BROADSIDE_GAME");
-    f.real = dir && *dir ? dir : fallback;
+    f.real = CheckedGameFolder(fallback);
     // Folders of processes gone (a crash skips the removal at exit) go first.
     const std::string prefix = "broadside_fuzz_";
     for (const fs::directory_entry& e : fs::directory_iterator(fs::temp_directory_path())) {

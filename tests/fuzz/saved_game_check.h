@@ -28,8 +28,13 @@
 
 namespace fuzz {
 
-// The game folder whose scenario file, maps and sheets the loads use: BROADSIDE_GAME in the
-// environment, else the build's own. The game runs as released.
+// The game folder the checks read: BROADSIDE_GAME in the environment, else the build's own.
+inline const char* CheckedGameFolder(const char* fallbackGameDir) {
+    const char* dir = std::getenv("BROADSIDE_GAME");
+    return dir && *dir ? dir : fallbackGameDir;
+}
+
+// The loads use the scenario file, maps and sheets of that folder. The game runs as released.
 inline void PrepareLoader(const char* fallbackGameDir) {
     static bool ready = false;
     if (ready) return;
@@ -37,8 +42,7 @@ inline void PrepareLoader(const char* fallbackGameDir) {
     static platform::ScriptedClock clock(1000, 1);
     static platform::ScopedClock scoped(clock);
     InitUnitTypes();
-    const char* dir = std::getenv("BROADSIDE_GAME");
-    GameDir = dir && *dir ? dir : fallbackGameDir;
+    GameDir = CheckedGameFolder(fallbackGameDir);
     GFINALE = 1;
     ResetHooks();
 }
