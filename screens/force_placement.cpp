@@ -134,6 +134,11 @@ void PlaceFixedUnits() {
     const auto& placements = MissionRecord.placements;
     if (placements[0].x == 0) return;
     const int facing = MissionRecord.placementFacing;
+    // A fixed unit faces along a row or a column: a diagonal one would lack its corner pieces.
+    if (facing != 0 && facing != 2 && facing != 4 && facing != 6) {
+        Note("the fixed placements face " + std::to_string(facing) + ", none of 0, 2, 4 and 6; skipped");
+        return;
+    }
     std::vector<std::uint16_t> taken;
     for (const FixedPlacement& p : placements) {
         if (p.x == 0) continue;

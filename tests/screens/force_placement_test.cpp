@@ -7,6 +7,7 @@
 
 #include "engine/movement/board_check.h"
 #include "engine/opponent/groups.h"
+#include "screens/setup_notes.h"
 #include "state/random.h"
 #include "tests/screens/setup_fixture.h"
 
@@ -81,6 +82,26 @@ TEST_F(PlacementTest, FixedSternsFollowTheFacing) {
         EXPECT_EQ(ObjectTable[60101].X, c.sx) << c.facing;
         EXPECT_EQ(ObjectTable[60101].Y, c.sy) << c.facing;
         EXPECT_EQ(ObjectTable[60101].heading, c.facing);
+    }
+}
+
+// A facing that is no heading along a row or a column leaves the units where they stood.
+TEST_F(PlacementTest, FixedPlacementsWithAnotherFacingAreSkipped) {
+    for (int facing : {1, 3, 7, 8, 255}) {
+        ClearGameState();
+        ClearSetupNotes();
+        MapWidth = MapHeight = 40;
+        ClearMapLayers();
+        Player({63});
+        const int oldX = P(1).X, oldY = P(1).Y;
+        MissionRecord.placements[0] = {63, 20, 20};
+        MissionRecord.placementFacing = static_cast<std::uint8_t>(facing);
+        PlaceFixedUnits();
+        EXPECT_EQ(P(1).X, oldX) << facing;
+        EXPECT_EQ(P(1).Y, oldY) << facing;
+        EXPECT_EQ(CheckBoard(), "") << facing;
+        ASSERT_EQ(SetupNotes().size(), 1u) << facing;
+        EXPECT_NE(SetupNotes()[0].find("face " + std::to_string(facing)), std::string::npos);
     }
 }
 
