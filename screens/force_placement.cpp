@@ -135,7 +135,7 @@ void PlaceFixedUnits() {
     if (placements[0].x == 0) return;
     const int facing = MissionRecord.placementFacing;
     // A fixed unit faces along a row or a column: a diagonal one would lack its corner pieces.
-    if (facing != 0 && facing != 2 && facing != 4 && facing != 6) {
+    if (facing > 7 || IsDiagonalHeading(facing)) {
         Note("the fixed placements face " + std::to_string(facing) + ", none of 0, 2, 4 and 6; skipped");
         return;
     }
